@@ -1,0 +1,74 @@
+// Machine power-on, sync points, idling and the orderly quit.
+#include "machine.h"
+
+#include "audio.h"
+#include "clock.h"
+#include "dos.h"
+#include "host.h"
+#include "interrupts.h"
+#include "keyboard.h"
+#include "mouse.h"
+#include "pic.h"
+#include "pit.h"
+#include "ports.h"
+#include "vga.h"
+
+namespace {
+
+struct QuitState {
+    bool requested = false;
+    bool running = false;     // the exit path has been entered
+    MachineNs startedNs = 0;
+};
+QuitState quit;
+ExitPath programExitPath = nullptr;
+
+// An exit path that waits for input no one will give must not keep the process alive.
+constexpr MachineNs EXIT_PATH_LIMIT_NS = 30 * NS_PER_S;
+
+void runExitPath() {
+    quit.running = true;
+    quit.startedNs = machineTimeNs();
+    if (programExitPath) programExitPath();
+    dosExit(0);
+}
+
+}  // namespace
+
+void machineReset() {
+    resetAddressSpace();
+    resetClock();
+    disconnectAllPorts();
+    resetInterrupts();
+    resetPic();
+    resetPit();
+    resetVga();
+    resetMouseDriver();
+    resetKeyboard();
+    resetAudio();
+    resetDos();
+    quit = {};
+    startHostService();
+}
+
+void machineSyncPoint() {
+    deliverPendingInterrupts();
+    if (!quit.requested || !interruptsEnabled()) return;
+    if (quit.running) {   // the exit path's own platform calls must not start it again
+        if (machineTimeNs() - quit.startedNs > EXIT_PATH_LIMIT_NS) dosExit(0);
+        return;
+    }
+    runExitPath();
+}
+
+void machineIdle() {
+    // One millisecond at most, so pollers of state the host changes stay responsive.
+    spendTime(NS_PER_MS);
+    machineSyncPoint();
+}
+
+void requestMachineQuit() { quit.requested = true; }
+
+bool machineIsQuitting() { return quit.requested; }
+
+void setProgramExitPath(ExitPath path) { programExitPath = path; }
