@@ -1,0 +1,27 @@
+// Music control: one song at a time in a fixed music buffer, started through the
+// sequencer, restarted whenever it has played to its end, stopped with or without a
+// fade, switched on and off; the programs' scaled pause. Only the song table behind
+// `playSong` and MUSIC_BUFFER_SIZE differ from program to program (song_tables/).
+#pragma once
+
+#include <cstdint>
+
+#include "address_space.h"
+
+extern uint8_t musicStartResult;     // last startCmfSong result; 1 at start
+extern uint8_t musicFailed;          // 1 once a start failed with 1 or 2
+extern uint8_t musicEnabled;         // 1 = music wanted
+extern uint8_t musicLoaded;          // last loadSongFile result; 1 at start
+extern uint8_t currentSong;          // song number last given to playSong
+extern uint8_t musicPlaying;         // 1 after playSong started a song
+extern uint8_t lastTimerStopResult;  // last stopMusicTimer result, kept only
+
+extern const uint16_t MUSIC_BUFFER_SIZE;   // 12000 game, 22000 intro, 20000 creator
+extern const FarPtr musicBuffer;           // the whole current ".CMF" file
+
+uint8_t loadSongFile(const char* fileName);
+void playSong(uint8_t song);
+void keepMusicPlaying();
+void stopMusic(uint8_t fadeDelay);
+void toggleMusic(uint8_t song);
+void waitScaled(int16_t milliseconds);
