@@ -16,7 +16,7 @@
 #include "input_script.h"
 #include "keyboard.h"
 #include "machine.h"
-#include "mouse.h"
+#include "mouse_driver.h"
 #include "png_file.h"
 #include "vga.h"
 

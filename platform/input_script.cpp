@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "mouse.h"
+#include "mouse_driver.h"
 
 namespace {
 

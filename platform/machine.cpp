@@ -7,7 +7,7 @@
 #include "host.h"
 #include "interrupts.h"
 #include "keyboard.h"
-#include "mouse.h"
+#include "mouse_driver.h"
 #include "pic.h"
 #include "pit.h"
 #include "ports.h"

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "mouse.h"
+#include "mouse_driver.h"
 #include "text_screen.h"
 #include "vga.h"
 

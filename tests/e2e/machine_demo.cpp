@@ -4,7 +4,7 @@
 
 #include "address_space.h"
 #include "dos.h"
-#include "mouse.h"
+#include "mouse_driver.h"
 #include "ports.h"
 #include "vga.h"
 

@@ -4,7 +4,7 @@
 #include "dos.h"
 #include "keyboard.h"
 #include "machine_fixture.h"
-#include "mouse.h"
+#include "mouse_driver.h"
 #include "vga.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "input_script.h"
-#include "mouse.h"
+#include "mouse_driver.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Mouse driver model.
-#include "mouse.h"
+#include "mouse_driver.h"
 
 #include <algorithm>
 
