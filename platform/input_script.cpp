@@ -63,9 +63,10 @@ std::string parseEvent(std::istringstream& in, uint64_t atMs, std::vector<Script
         out.push_back(e);
         e.action = ScriptAction::Press;
         e.button = button;
+        e.atMs = atMs + CLICK_SETTLE_MS;
         out.push_back(e);
         e.action = ScriptAction::Release;
-        e.atMs = atMs + CLICK_HOLD_MS;
+        e.atMs = atMs + CLICK_SETTLE_MS + CLICK_HOLD_MS;
         out.push_back(e);
     } else if (verb == "press" || verb == "release") {
         if (!parseButton(in, e.button) || !atEnd(in)) return "expected: " + verb + " left|right";

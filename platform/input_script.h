@@ -21,6 +21,9 @@ struct ScriptEvent {
     std::string name;          // Snap: the file name without ".png"
 };
 
+// A click moves the pointer, then presses this much later: a program that reads the
+// position and the buttons in two driver calls must not see the press at the old place.
+constexpr uint64_t CLICK_SETTLE_MS = 5;
 // A click holds the button this long, as a hand does, so pollers of the button state
 // see it as well as the press counter does.
 constexpr uint64_t CLICK_HOLD_MS = 80;

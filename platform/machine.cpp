@@ -3,14 +3,18 @@
 
 #include "audio.h"
 #include "clock.h"
+#include "dma.h"
 #include "dos.h"
+#include "ems_driver.h"
 #include "host.h"
 #include "interrupts.h"
 #include "keyboard.h"
 #include "mouse_driver.h"
+#include "opl2.h"
 #include "pic.h"
 #include "pit.h"
 #include "ports.h"
+#include "sample_card.h"
 #include "vga.h"
 
 namespace {
@@ -46,6 +50,10 @@ void machineReset() {
     resetMouseDriver();
     resetKeyboard();
     resetAudio();
+    resetFmChip();
+    resetDma();
+    resetSampleCard();
+    resetEmsDriver();
     resetDos();
     quit = {};
     startHostService();

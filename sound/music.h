@@ -18,6 +18,7 @@ extern uint8_t lastTimerStopResult;  // last stopMusicTimer result, kept only
 
 extern const uint16_t MUSIC_BUFFER_SIZE;   // 12000 game, 22000 intro, 20000 creator
 extern const FarPtr musicBuffer;           // the whole current ".CMF" file
+extern uint16_t musicSongBytes;            // bytes of that file: the sequencer reads no further
 
 uint8_t loadSongFile(const char* fileName);
 void playSong(uint8_t song);
@@ -25,3 +26,7 @@ void keepMusicPlaying();
 void stopMusic(uint8_t fadeDelay);
 void toggleMusic(uint8_t song);
 void waitScaled(int16_t milliseconds);
+
+// The end of every program's `playSong`, once its table has named the file: load it and
+// start it; a failed chip start turns music off for the rest of the run.
+void startSongFile(const char* fileName);

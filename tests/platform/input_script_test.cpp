@@ -23,11 +23,12 @@ TEST(InputScript, ParsesTimelineWithRelativeTimesAndComments) {
     EXPECT_EQ(events[0].x, 10);
     EXPECT_EQ(events[1].action, ScriptAction::Press);
     EXPECT_EQ(events[1].button, MOUSE_LEFT);
+    EXPECT_EQ(events[1].atMs, 100u + CLICK_SETTLE_MS);
     EXPECT_EQ(events[2].atMs, 150u);   // the arrow key
     EXPECT_EQ(events[2].key.scan, 0x48);
     EXPECT_EQ(events[3].atMs, 150u);   // 'a'
-    EXPECT_EQ(events[4].action, ScriptAction::Release);   // the click's, at 180
-    EXPECT_EQ(events[4].atMs, 100u + CLICK_HOLD_MS);
+    EXPECT_EQ(events[4].action, ScriptAction::Release);   // the click's, at 185
+    EXPECT_EQ(events[4].atMs, 100u + CLICK_SETTLE_MS + CLICK_HOLD_MS);
     EXPECT_EQ(events[5].key.ascii, 'b');
     EXPECT_EQ(events[5].atMs, 150u + TYPE_INTERVAL_MS);
     EXPECT_EQ(events[6].name, "shot-1");

@@ -1,0 +1,125 @@
+// Lettering: each text is first set as a one-bit mask at its size (the large sizes
+// smoothed by a 2x edge-directed scaling, so diagonals do not stair-step), then shadow,
+// contour and fill are painted from the mask.
+#include "lettering.h"
+
+#include <vector>
+
+#include "glyphs.h"
+
+namespace {
+
+struct Mask {
+    int w = 0, h = 0;
+    std::vector<uint8_t> bits;
+    Mask(int width, int height) : w(width), h(height), bits(size_t(width) * size_t(height), 0) {}
+    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && bits[size_t(y * w + x)]; }
+    void set(int x, int y) {
+        if (x >= 0 && y >= 0 && x < w && y < h) bits[size_t(y * w + x)] = 1;
+    }
+};
+
+Mask scale2x(const Mask& m) {
+    Mask out(m.w * 2, m.h * 2);
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) {
+            const bool p = m.at(x, y), a = m.at(x, y - 1), b = m.at(x + 1, y), c = m.at(x - 1, y), d = m.at(x, y + 1);
+            const bool e0 = (c == a && c != d && a != b) ? a : p;
+            const bool e1 = (a == b && a != c && b != d) ? b : p;
+            const bool e2 = (d == c && d != b && c != a) ? c : p;
+            const bool e3 = (b == d && b != a && d != c) ? d : p;
+            if (e0) out.set(2 * x, 2 * y);
+            if (e1) out.set(2 * x + 1, 2 * y);
+            if (e2) out.set(2 * x, 2 * y + 1);
+            if (e3) out.set(2 * x + 1, 2 * y + 1);
+        }
+    return out;
+}
+
+char32_t foldToCapital(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c == U'ä') return U'Ä';
+    if (c == U'ö') return U'Ö';
+    if (c == U'ü') return U'Ü';
+    return c;
+}
+
+int scaleSteps(LetterSize size) {
+    switch (size) {
+    case LetterSize::Large: return 1;
+    case LetterSize::Huge: return 2;
+    case LetterSize::Giant: return 3;
+    default: return 0;
+    }
+}
+int unit(LetterSize size) { return 1 << scaleSteps(size); }
+int advance(LetterSize size) { return size == LetterSize::Bold ? 7 : 6 * unit(size); }
+int blankAdvance(LetterSize size) { return size == LetterSize::Bold ? 4 : size == LetterSize::Small ? 4 : 3 * unit(size); }
+
+// One glyph's mask at the given size.
+Mask glyphMask(char32_t code, LetterSize size) {
+    uint8_t rows[GLYPH_ROWS];
+    Mask m(GLYPH_COLUMNS + 1, GLYPH_ROWS);
+    if (!glyphRows(code, rows)) return m;
+    for (int r = 0; r < GLYPH_ROWS; ++r)
+        for (int c = 0; c < GLYPH_COLUMNS; ++c)
+            if (rows[r] & (1 << c)) {
+                m.set(c, r);
+                if (size == LetterSize::Bold) m.set(c + 1, r);
+            }
+    for (int i = 0; i < scaleSteps(size); ++i) m = scale2x(m);
+    return m;
+}
+
+} // namespace
+
+int textHeight(LetterSize size) { return GLYPH_ROWS * unit(size); }
+
+int textWidth(const std::string& text, LetterSize size) {
+    int w = 0;
+    for (char32_t c : decodeUtf8(text)) w += c == U' ' ? blankAdvance(size) : advance(size);
+    return w > 0 ? w - (advance(size) - (size == LetterSize::Bold ? 6 : GLYPH_COLUMNS * unit(size))) : 0;
+}
+
+void drawLettering(Canvas& canvas, int x, int y, const std::string& text, const LetterStyle& style) {
+    const int pad = 2 + style.shadowOffset;
+    Mask mask(textWidth(text, style.size) + 2 * pad, textHeight(style.size) + 2 * pad);
+    int penX = pad;
+    for (char32_t c : decodeUtf8(text)) {
+        c = foldToCapital(c);
+        if (c == U' ') {
+            penX += blankAdvance(style.size);
+            continue;
+        }
+        const Mask g = glyphMask(c, style.size);
+        for (int gy = 0; gy < g.h; ++gy)
+            for (int gx = 0; gx < g.w; ++gx)
+                if (g.at(gx, gy)) mask.set(penX + gx, pad + gy);
+        penX += advance(style.size);
+    }
+    const int ox = x - pad, oy = y - pad;
+    const float height = float(textHeight(style.size) - 1);
+    for (int my = 0; my < mask.h; ++my)
+        for (int mx = 0; mx < mask.w; ++mx) {
+            const int px = ox + mx, py = oy + my;
+            if (mask.at(mx, my)) {
+                const float t = float(my - pad) / (height > 0 ? height : 1);
+                canvas.set(px, py, style.fill ? ditheredShade(*style.fill, style.fillTop + (style.fillBottom - style.fillTop) * t, px, py)
+                                              : style.colour);
+                continue;
+            }
+            const bool near = mask.at(mx - 1, my) || mask.at(mx + 1, my) || mask.at(mx, my - 1) || mask.at(mx, my + 1);
+            if (style.outline >= 0 && near) {
+                canvas.set(px, py, uint8_t(style.outline));
+            } else if (style.shadow >= 0) {
+                const int s = style.shadowOffset;
+                const bool shadowed = mask.at(mx - s, my - s) ||
+                                      (style.outline >= 0 && (mask.at(mx - s - 1, my - s) || mask.at(mx - s, my - s - 1)));
+                if (shadowed) canvas.set(px, py, uint8_t(style.shadow));
+            }
+        }
+}
+
+void drawLetteringCentred(Canvas& canvas, int x0, int x1, int y, const std::string& text, const LetterStyle& style) {
+    drawLettering(canvas, x0 + (x1 - x0 + 1 - textWidth(text, style.size)) / 2, y, text, style);
+}

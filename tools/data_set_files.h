@@ -1,0 +1,69 @@
+// The files of our data set that `intro` and `creator` open, by name, with the layout
+// each must have: the one table the builder writes by and the data-set test checks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace data_file {
+constexpr const char* GAME_FONT = "Z66.FNT";
+constexpr const char* INTRO_FONT = "C_Z66.FNT";
+constexpr const char* CREATOR_FONT = "C_Z88.FNT";
+constexpr const char* INTRO_SONG = "ZUMO0.CMF";
+constexpr const char* INTRO_SONG_UNPLAYED = "ZUMO1.CMF";   // also the game-over song of `game`
+constexpr const char* PARTY = "RPARTY.DAT";
+}  // namespace data_file
+
+enum class FileLayout : uint8_t {
+    Font,           // 2048 bytes
+    IntroSong,      // a song that fits the intro's 22000-byte music buffer
+    PartyRecords,   // three 87-byte member records
+    ScreenPicture,  // run-length coded 320 x 200 picture with its 768-byte palette
+};
+
+struct ProgramFile {
+    const char* name;
+    FileLayout layout;
+    const char* openedBy;
+};
+
+// "RPGSOU.INF" is not among them: `intro` writes it and takes defaults while it is
+// missing. "FILE.QXP" belongs to a dialog that no program calls, and "RPGT018.QXP" is
+// never shown.
+constexpr std::array<ProgramFile, 34> PROGRAM_FILES = {{
+    {data_file::INTRO_FONT, FileLayout::Font, "intro"},
+    {data_file::INTRO_SONG, FileLayout::IntroSong, "intro"},
+    {data_file::INTRO_SONG_UNPLAYED, FileLayout::IntroSong, "intro"},
+    {"RPGSOU.QXP", FileLayout::ScreenPicture, "intro"},
+    {"KVT0.QXP", FileLayout::ScreenPicture, "intro"},
+    {"KVT1.QXP", FileLayout::ScreenPicture, "intro"},
+    {"KVT2.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT000.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT001.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT002.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT003.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT004.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT005.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT006.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT007.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT008.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT009.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT010.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT011.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT012.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT013.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT014.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT015.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT016.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT017.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT019.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT020.QXP", FileLayout::ScreenPicture, "intro"},
+    {"RPGT021.QXP", FileLayout::ScreenPicture, "intro"},
+    {data_file::CREATOR_FONT, FileLayout::Font, "creator"},
+    {data_file::PARTY, FileLayout::PartyRecords, "creator"},
+    {"tgw001.qxp", FileLayout::ScreenPicture, "creator"},
+    {"tgw002.qxp", FileLayout::ScreenPicture, "creator"},
+    {"tgw003.qxp", FileLayout::ScreenPicture, "creator"},
+    // `game`'s, written beside them and checked the same way.
+    {data_file::GAME_FONT, FileLayout::Font, "game"},
+}};

@@ -1,0 +1,33 @@
+// Our starting party: a warrior, a mage and a scout.
+#include "starting_party.h"
+
+#include "data_set_files.h"
+
+namespace {
+
+PartyMember member(uint8_t gender, const char* name, uint8_t portrait, uint8_t slot, int16_t hitPoints,
+                   int16_t magicEnergy) {
+    PartyMember m;
+    m.gender = gender;
+    m.name = name;
+    m.portrait = portrait;
+    m.portraitSlot = slot;
+    m.hitPoints = m.maxHitPoints = hitPoints;
+    m.magicEnergy = m.maxMagicEnergy = magicEnergy;
+    return m;
+}
+
+}  // namespace
+
+Party startingParty() {
+    // Values within what the creator's roll gives (hit points 20..64, magic 30..99).
+    return {
+        member(1, "GERWIN", 0, 13, 58, 34),
+        member(0, "ISOLDE", 1, 14, 34, 88),
+        member(1, "BALDUR", 2, 15, 46, 55),
+    };
+}
+
+bool writeStartingParty(const std::string& dataDir) {
+    return writePartyFile(dataPath(dataDir, data_file::PARTY), startingParty());
+}
