@@ -113,7 +113,8 @@ Canvas paintCompanionsOverlay(int glowFrame) {
 Canvas paintJourneyCaption() {
     const ArtPalette& p = introPalette();
     Canvas c;
-    storyScroll(c, {10, 138, 309, 197},
+    // At the top: risen, it rests above the heroes of the road scene instead of over them.
+    storyScroll(c, {10, 4, 309, 60},
                 {"DREI TAGE WANDERTEN SIE DURCH WALD", "UND FELS, BIS DER BERG QOR", "VOR IHNEN AUFRAGTE."}, p, 7);
     return c;
 }
