@@ -32,6 +32,18 @@ constexpr uint16_t OPL3_MODE_REGISTER = 0x105;   // bit 0: OPL3 features; 0 = OP
 
 constexpr size_t RENDER_CHUNK_FRAMES = 512;
 
+// With every key off, envelopes only fall; once the output has stayed at the floor that
+// released operators leave (a sample or two, as on the chip) for this long, it cannot
+// rise again without a write, and the emulator is spared until one comes: a program
+// with music off would otherwise render silence all its run.
+constexpr uint32_t SILENCE_SKIP_FRAMES = AUDIO_RATE_HZ / 10;
+constexpr int32_t SILENCE_FLOOR = 4;   // -78 dB of full scale
+constexpr uint8_t FM_REG_KEY_FIRST = 0xB0;
+constexpr uint8_t FM_REG_KEY_LAST = 0xB8;
+constexpr uint8_t FM_KEY_ON_BIT = 0x20;
+constexpr uint8_t FM_REG_RHYTHM = 0xBD;
+constexpr uint8_t FM_DRUM_BITS = 0x1F;
+
 struct FmTimer {
     uint8_t preset = 0;            // register 2 or 3: the count starts here and overflows at 256
     bool running = false;          // its start bit in register 4
@@ -45,6 +57,7 @@ struct Opl2State {
     uint8_t control = 0;             // register 4: mask and start bits (bit 7 is a command)
     uint8_t flags = 0;               // status bits 6 and 5: timer 1 and timer 2 overflowed
     FmTimer timers[TIMER_COUNT];
+    uint32_t silentFrames = SILENCE_SKIP_FRAMES;   // zero output with all keys off, in a row; power-on is silent
     FmWriteObserver observer = nullptr;
 };
 Opl2State chip;
@@ -130,6 +143,7 @@ void writeData(uint16_t, uint8_t value) {
     uint8_t reg = chip.index;
     uint8_t old = chip.registers[reg];
     chip.registers[reg] = value;
+    chip.silentFrames = 0;
     logWrite(reg, value);
     if (chip.observer) chip.observer(reg, value);
 
@@ -153,13 +167,26 @@ void writeData(uint16_t, uint8_t value) {
     }
 }
 
+bool anyKeyOn() {
+    for (int reg = FM_REG_KEY_FIRST; reg <= FM_REG_KEY_LAST; ++reg)
+        if (chip.registers[reg] & FM_KEY_ON_BIT) return true;
+    return (chip.registers[FM_REG_RHYTHM] & FM_DRUM_BITS) != 0;
+}
+
 void render(int32_t* mix, size_t frames) {
     int16_t stereo[RENDER_CHUNK_FRAMES * 2];
     while (frames > 0) {
+        if (chip.silentFrames >= SILENCE_SKIP_FRAMES) return;
         size_t n = std::min(frames, RENDER_CHUNK_FRAMES);
         emulator().update(stereo, int(n));
+        bool silent = true;
         // In OPL2 mode both sides carry every voice alike.
-        for (size_t i = 0; i < n; ++i) mix[i] += (int32_t(stereo[2 * i]) + stereo[2 * i + 1]) / 2;
+        for (size_t i = 0; i < n; ++i) {
+            int32_t sample = (int32_t(stereo[2 * i]) + stereo[2 * i + 1]) / 2;
+            mix[i] += sample;
+            silent = silent && sample >= -SILENCE_FLOOR && sample <= SILENCE_FLOOR;
+        }
+        chip.silentFrames = silent && !anyKeyOn() ? chip.silentFrames + uint32_t(n) : 0;
         mix += n;
         frames -= n;
     }

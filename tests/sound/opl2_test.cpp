@@ -135,9 +135,9 @@ int peak(const std::vector<int16_t>& samples, size_t from, size_t to) {
     return most;
 }
 
-void strikeTestNote(uint8_t waveform) {
+void strikeTestNote(uint8_t waveform, uint8_t releaseRate = 0) {
     FarPtr record = reserveConventional(16);
-    const uint8_t bytes[16] = {0x01, 0x01, 0x3F, 0x00, 0xF0, 0xF0, 0x00, 0x00, waveform, waveform, 0x01};
+    const uint8_t bytes[16] = {0x21, 0x21, 0x3F, 0x00, 0xF0, 0xF0, releaseRate, releaseRate, waveform, waveform, 0x01};
     for (int i = 0; i < 16; ++i) memoryAt(record)[i] = bytes[i];
     setVoiceInstrument(0, record);
     playVoiceNote(0, 69, 0);
@@ -153,6 +153,23 @@ TEST_F(Opl2Test, NoteSoundsFromTheSampleOfItsKeyOn) {
     ASSERT_GE(samples.size(), AUDIO_RATE_HZ / 5 - 2);
     EXPECT_EQ(peak(samples, 0, keyOn - 4), 0);
     EXPECT_GT(peak(samples, keyOn, samples.size()), 2000);
+}
+
+TEST_F(Opl2Test, NoteSoundsAgainAfterALongSilence) {
+    CapturedAudio audio("opl2-silence");
+    strikeTestNote(0, 0x0F);
+    spendTime(50 * NS_PER_MS);
+    setVoiceFrequency(0, 69, 0);   // fast release: silent within milliseconds
+    spendTime(500 * NS_PER_MS);
+    size_t quietFrom = size_t(machineTimeNs() * AUDIO_RATE_HZ / NS_PER_S) - AUDIO_RATE_HZ / 5;
+    playVoiceNote(0, 69, 0);
+    size_t keyOn = size_t(machineTimeNs() * AUDIO_RATE_HZ / NS_PER_S);
+    spendTime(50 * NS_PER_MS);
+    std::vector<int16_t> samples = audio.finish();
+    EXPECT_GT(peak(samples, 0, AUDIO_RATE_HZ / 20), 2000);
+    EXPECT_EQ(peak(samples, quietFrom, keyOn - 1), 0) << "released operators hum at a sample or two until the chip rests";
+    EXPECT_GT(peak(samples, keyOn, samples.size()), 2000);
+    EXPECT_EQ(samples.size(), size_t(machineTimeNs() * AUDIO_RATE_HZ / NS_PER_S)) << "silence is still audio";
 }
 
 // A lone carrier with the half-sine (waveform 1) never swings below zero; without the

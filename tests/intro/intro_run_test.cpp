@@ -1,0 +1,138 @@
+// `intro` run whole in the headless host with our data set: the launch check, the
+// set-up screen and the file it writes, the logo and the scenes to the closing picture,
+// the right-button skip, and a quit in the middle.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "launch_token.h"
+#include "program_run.h"
+
+namespace {
+
+const std::string DATA_BUILDER = std::string(QOR_BINARY_DIR) + "/bin/qor_build_data";
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+std::vector<uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A fresh directory holding our data set; empty when the builder is not there (yet).
+std::string dataDir(const std::string& name) {
+    if (!exists(DATA_BUILDER)) return "";
+    std::string dir = freshTestDir(name);
+    const std::string command = "'" + DATA_BUILDER + "' '" + dir + "' >'" + dir + "/build.log' 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    return dir;
+}
+
+std::string golden(const std::string& name) { return sourcePath("tests/intro/golden/" + name + ".png"); }
+
+TEST(IntroRun, WithoutTheLaunchTokenItAsksForTheStartScriptAndEnds) {
+    std::string lower = LAUNCH_TOKEN;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& args : {std::string(), lower, std::string(LAUNCH_TOKEN) + "X", std::string("X")}) {
+        SCOPED_TRACE("arguments '" + args + "'");
+        std::string dir = freshTestDir("intro-no-token");
+        ProgramRun run = runProgram("intro", args, "at 300 key x\nat 5000 snap late\n", dir);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(run.output.find("BITTE PROGRAMM QORSTART.BAT STARTEN !"), std::string::npos) << run.output;
+        EXPECT_FALSE(exists(dir + "/RPGSOU.INF"));
+        EXPECT_FALSE(exists(dir + "/snaps/late.png")) << "the key ended the program";
+    }
+}
+
+// A click as a hand gives it: the mouse is there a moment before the button goes down.
+std::string click(int ms, int x, int y, const char* kind = "click") {
+    return "at " + std::to_string(ms - 50) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+           "at " + std::to_string(ms) + " " + kind + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+std::string snap(int ms, const std::string& name) { return "at " + std::to_string(ms) + " snap " + name + "\n"; }
+
+// The set-up screen: sound off, port 240, interrupt 3, exit. The intro then waits for
+// the click of the first scene from about 9.1 s on; the clicks below come 1.5 s or more
+// after each wait has begun (S7 and S8 run some 4 s between two waits).
+const std::string SETUP_CLICKS =
+    snap(400, "setup") + click(500, 200, 80) + click(700, 180, 115) + click(900, 130, 135) + click(1100, 150, 160);
+
+TEST(IntroRun, TheWholeIntroPlaysFromTheSetUpScreenToTheClosingPicture) {
+    std::string dir = dataDir("intro-whole");
+    if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
+    const std::string script = SETUP_CLICKS + snap(5000, "logo") + snap(10500, "scene1") + click(10600, 160, 100) +
+                               snap(12500, "scene2") + click(12600, 160, 100) + snap(14500, "scene3") +
+                               click(14600, 160, 100) + click(16600, 160, 100) + click(18600, 160, 100) +
+                               click(20600, 160, 100) +                       // S6, then S7 plays
+                               snap(22000, "scene7") +                        // the speech bubble
+                               snap(26500, "scene8") + click(26600, 160, 100) +
+                               click(29600, 160, 100, "rclick") +             // S9: no skip
+                               snap(34500, "scene10") + click(34600, 160, 100, "rclick") +
+                               snap(37500, "closing") + click(37600, 160, 100) + snap(42000, "late");
+    ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(fileBytes(dir + "/RPGSOU.INF"), (std::vector<uint8_t>{0, 0, 3, 0, 0xF0, 0}));
+    for (const char* name : {"setup", "logo", "scene1", "scene2", "scene3", "scene7", "scene8", "scene10", "closing"})
+        EXPECT_TRUE(matchesGolden(dir + "/snaps/" + name + ".png", golden(std::string("whole_") + name))) << name;
+    EXPECT_FALSE(exists(dir + "/snaps/late.png")) << "the last click ended the program";
+}
+
+TEST(IntroRun, TheRightButtonAfterTheFirstSceneSkipsToTheClosingPicture) {
+    std::string dir = dataDir("intro-skip");
+    if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
+    const std::string script = SETUP_CLICKS + click(10600, 160, 100, "rclick") + snap(12500, "closing") +
+                               click(12600, 160, 100) + snap(15000, "late");
+    ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(matchesGolden(dir + "/snaps/closing.png", golden("whole_closing")));
+    EXPECT_FALSE(exists(dir + "/snaps/late.png")) << "one click after the skip ended the program";
+}
+
+TEST(IntroRun, BothButtonsTogetherDoNotSkip) {
+    std::string dir = dataDir("intro-both-buttons");
+    if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
+    const std::string script = SETUP_CLICKS +
+                               "at 10550 move 160 100\n"
+                               "at 10600 press left\n"
+                               "at 10610 press right\n"
+                               "at 10700 release left\n"
+                               "at 10700 release right\n" +
+                               snap(12500, "scene2");
+    ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(matchesGolden(dir + "/snaps/scene2.png", golden("whole_scene2")));
+}
+
+TEST(IntroRun, ClosingTheIntroMidwayEndsItCleanly) {
+    std::string dir = dataDir("intro-quit");
+    if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
+    std::string script = SETUP_CLICKS;
+    script += "at 3000 quit\n";
+    ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(fileBytes(dir + "/RPGSOU.INF"), (std::vector<uint8_t>{0, 0, 3, 0, 0xF0, 0}));
+}
+
+TEST(IntroRun, AFailedSettingsSaveIsReportedAtTheEnd) {
+    std::string dir = dataDir("intro-save-fails");
+    if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
+    mkdir((dir + "/RPGSOU.TMP").c_str(), 0755);   // the temporary file cannot be created
+    std::string script = SETUP_CLICKS;
+    script += "at 3000 quit\n";
+    ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_FALSE(exists(dir + "/RPGSOU.INF"));
+    EXPECT_NE(run.output.find("RPGSOU.INF GESPEICHERT"), std::string::npos) << run.output;
+}
+
+}  // namespace
