@@ -1,0 +1,89 @@
+// "RPARTY.DAT" read and written field by field over the raw bytes of the file. The
+// write goes through a temporary file that is renamed over the old one, so a full disk
+// or a failed write keeps the old party instead of leaving a short file for `game`.
+#include "party_file.h"
+
+#include <cstring>
+
+#include "dos.h"
+
+PartyMember partyMembers[PARTY_SIZE] = {};
+uint8_t partyFileBytes[PARTY_FILE_SIZE] = {};
+uint8_t partySaveFailed = 0;
+
+namespace {
+
+int16_t getWord(const uint8_t* at) { return int16_t(uint16_t(at[0] | (at[1] << 8))); }
+
+void putWord(uint8_t* at, int16_t word) {
+    at[0] = uint8_t(uint16_t(word) & 0xFF);
+    at[1] = uint8_t(uint16_t(word) >> 8);
+}
+
+void decodeMember(const uint8_t* record, PartyMember& member) {
+    member.gender = record[MEMBER_GENDER_OFFSET];
+    std::memcpy(member.name, record + MEMBER_NAME_OFFSET, PARTY_NAME_SIZE);
+    // A name without its terminator would run into the next field when drawn or read by
+    // `game`: it is cut to the 20 characters the field holds. Bytes behind a terminator
+    // are not the name's and stay as read.
+    if (!std::memchr(member.name, '\0', PARTY_NAME_SIZE)) member.name[PARTY_NAME_SIZE - 1] = '\0';
+    member.portrait = record[MEMBER_PORTRAIT_OFFSET];
+    member.maxHitPoints = getWord(record + MEMBER_MAX_HIT_POINTS_OFFSET);
+    member.maxMagicEnergy = getWord(record + MEMBER_MAX_MAGIC_ENERGY_OFFSET);
+}
+
+void encodeMember(const PartyMember& member, uint8_t* record) {
+    record[MEMBER_GENDER_OFFSET] = member.gender;
+    std::memcpy(record + MEMBER_NAME_OFFSET, member.name, PARTY_NAME_SIZE);
+    record[MEMBER_PORTRAIT_OFFSET] = member.portrait;
+    putWord(record + MEMBER_MAX_HIT_POINTS_OFFSET, member.maxHitPoints);
+    putWord(record + MEMBER_MAX_MAGIC_ENERGY_OFFSET, member.maxMagicEnergy);
+}
+
+bool tempFileHoldsWholeParty() {
+    DosFile* file = dosOpen(PARTY_TEMP_FILE, DosOpenMode::Read);
+    if (!file) return false;
+    const long length = dosFileLength(file);
+    dosClose(file);
+    return length == PARTY_FILE_SIZE;
+}
+
+}  // namespace
+
+void encodeParty(uint8_t (&bytes)[PARTY_FILE_SIZE]) {
+    std::memcpy(bytes, partyFileBytes, PARTY_FILE_SIZE);
+    for (uint8_t i = 0; i < PARTY_SIZE; ++i) encodeMember(partyMembers[i], bytes + i * PARTY_MEMBER_SIZE);
+}
+
+void readParty() {
+    DosFile* file = dosOpen(PARTY_FILE, DosOpenMode::Read);
+    if (!file) return;
+    // A short file replaces only the bytes it holds, as one raw read into the records did.
+    uint8_t bytes[PARTY_FILE_SIZE];
+    encodeParty(bytes);
+    dosRead(file, bytes, PARTY_FILE_SIZE);
+    dosClose(file);
+    std::memcpy(partyFileBytes, bytes, PARTY_FILE_SIZE);
+    for (uint8_t i = 0; i < PARTY_SIZE; ++i) decodeMember(bytes + i * PARTY_MEMBER_SIZE, partyMembers[i]);
+}
+
+void writeParty() {
+    uint8_t bytes[PARTY_FILE_SIZE];
+    encodeParty(bytes);
+
+    partySaveFailed = 1;
+    DosFile* file = dosOpen(PARTY_TEMP_FILE, DosOpenMode::Write);
+    if (!file) return;
+    const bool written = dosWrite(file, bytes, PARTY_FILE_SIZE) == PARTY_FILE_SIZE;
+    const bool closed = dosClose(file);
+    if (written && closed && tempFileHoldsWholeParty() && dosRename(PARTY_TEMP_FILE, PARTY_FILE)) {
+        partySaveFailed = 0;
+        return;
+    }
+    dosRemove(PARTY_TEMP_FILE);
+}
+
+void reportPartySaveFailure() {
+    if (!partySaveFailed) return;
+    dosPutText("DIE PARTY KONNTE NICHT IN RPARTY.DAT GESPEICHERT WERDEN.\n");
+}
