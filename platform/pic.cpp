@@ -29,6 +29,8 @@ void writePort(uint16_t port, uint8_t value) {
 void picRaiseLine(int line) { pic.requested |= uint8_t(1u << line); }
 
 int picAcknowledge() {
+    // Every sync point asks; nearly always nothing is waiting.
+    if (!(pic.requested & ~pic.mask)) return -1;
     for (int line = 0; line < PIC_LINES; ++line) {
         uint8_t bit = uint8_t(1u << line);
         if (pic.inService & bit) return -1;   // this or a higher line still in service

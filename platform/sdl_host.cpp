@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -71,6 +72,14 @@ public:
     bool start() override {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the first click into the window counts
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return failStart("cannot start SDL video");
+        // Without a display SDL falls back to drivers that show nothing; a player would
+        // wait for a window that never comes. Tests ask for them by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (invisible && !std::getenv("SDL_VIDEODRIVER")) {
+            SDL_SetError("no display to show it on");
+            return failStart("cannot open a window");
+        }
         int scale = initialWindowScale();
         window_ = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    PICTURE_W * scale, PICTURE_H * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

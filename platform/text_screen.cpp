@@ -184,8 +184,8 @@ void renderTextCells(const uint8_t* cells, const uint8_t* dac, const TextFont* f
     image.height = TEXT_ROWS * TEXT_CELL_HEIGHT;
     image.indices.resize(size_t(image.width) * size_t(image.height));
     for (int i = 0; i < DAC_BYTES; ++i) image.palette[i] = expandComponent(dac[i]);
-    // The window host draws this every retrace: eight pixels of a glyph row are built
-    // at once from a mask of their bits rather than pixel by pixel.
+    // A screen is 256000 pixels, drawn again whenever a cell changes: each glyph row's
+    // eight pixels are built at once from a mask of its bits.
     static const auto ROW_MASKS = [] {
         std::array<uint64_t, 256> masks{};
         for (int bits = 0; bits < 256; ++bits)

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -184,6 +185,28 @@ TEST_F(SdlHostTest, FramesShowThePictureThroughTheDacOncePerChange) {
     // Text mode shows in the same window.
     videoSetMode(VIDEO_MODE_TEXT);
     EXPECT_TRUE(host_->presentFrame());
+}
+
+TEST_F(SdlHostTest, ServiceShowsAtMostOnePicturePerRetrace) {
+    videoSetMode(VIDEO_MODE_13H);
+    const uint8_t colours[] = {63, 0, 0, 0, 63, 0};
+    videoSetDacBlock(1, 2, colours);
+    std::memset(screenMemory(), 1, SCREEN_PLANE_BYTES);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+    auto centre = [&] { return windowPixel(w / 2, h / 2); };
+
+    uint64_t frame = retraceFrameNumber();
+    host_->service(machineTimeNs());
+    EXPECT_EQ(centre(), 0xFF0000u);
+    std::memset(screenMemory(), 2, SCREEN_PLANE_BYTES);
+    spendTime(NS_PER_MS);
+    ASSERT_EQ(retraceFrameNumber(), frame) << "the test needs to stay within one retrace";
+    host_->service(machineTimeNs());
+    EXPECT_EQ(centre(), 0xFF0000u) << "a second picture within the same retrace";
+    spendTime(NS_PER_S / RETRACE_RATE_HZ);
+    host_->service(machineTimeNs());
+    EXPECT_EQ(centre(), 0x00FF00u);
 }
 
 TEST_F(SdlHostTest, TypedTextReachesTheBiosQueueInCodePage437) {
