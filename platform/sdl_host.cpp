@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "audio.h"
@@ -205,8 +206,22 @@ private:
     }
 
     void pumpEvents() {
+        pointerMoved_ = false;
+        if (heldEvent_) {
+            handleEvent(*heldEvent_);
+            heldEvent_.reset();
+        }
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handleEvent(e);
+        while (SDL_PollEvent(&e)) {
+            // A program reads the position and then the buttons in two driver calls; a
+            // press that arrived with a move is kept for the next service, so the program
+            // cannot see it at the old position.
+            if (e.type == SDL_MOUSEBUTTONDOWN && pointerMoved_) {
+                heldEvent_ = e;
+                return;
+            }
+            handleEvent(e);
+        }
     }
 
     void handleEvent(const SDL_Event& e) {
@@ -265,6 +280,7 @@ private:
         PictureRect picture = letterboxRect(w, h);
         int x = 0, y = 0;
         windowPointToMouse(windowX, windowY, picture, x, y);
+        if (x != mouseDriverX() || y != mouseDriverY()) pointerMoved_ = true;
         mouseHostMove(x, y);
         // The driver draws its own cursor into the picture; over the bars the desktop's shows.
         bool inside = windowPointInPicture(windowX, windowY, picture);
@@ -415,6 +431,8 @@ private:
     SDL_AudioDeviceID audio_ = 0;
     uint64_t wallOriginNs_ = 0;       // wall time at machine time 0
     bool cursorHidden_ = false;
+    bool pointerMoved_ = false;           // the pointer moved during this pump of events
+    std::optional<SDL_Event> heldEvent_;  // a press held back to the next service
     Button buttons_[2] = {{MOUSE_LEFT}, {MOUSE_RIGHT}};
 };
 

@@ -99,4 +99,17 @@ TEST(DataSetTest, BuilderWritesEveryFileOfIntroAndCreatorInTime) {
     }
 }
 
+TEST(DataSetTest, RebuildingKeepsThePlayersParty) {
+    const std::string dir = freshTestDir("tools-data-set-rebuild");
+    const std::string command = std::string(QOR_BINARY_DIR) + "/bin/qor_build_data " + dir;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string party = findFile(dir, data_file::PARTY);
+    Bytes edited = readFileBytes(party);
+    ASSERT_FALSE(edited.empty());
+    edited[0] ^= 0xFF;   // as if edited in creator
+    ASSERT_TRUE(writeFileBytes(party, edited));
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(readFileBytes(party), edited);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Our starting party: a warrior, a mage and a scout.
 #include "starting_party.h"
 
+#include <filesystem>
+
 #include "data_set_files.h"
 
 namespace {
@@ -29,5 +31,10 @@ Party startingParty() {
 }
 
 bool writeStartingParty(const std::string& dataDir) {
-    return writePartyFile(dataPath(dataDir, data_file::PARTY), startingParty());
+    // Once the player has edited the party in `creator` it is theirs: rebuilding the
+    // data set (every `./qor play`) must not put the starting party back over it.
+    const std::string path = dataPath(dataDir, data_file::PARTY);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return true;
+    return writePartyFile(path, startingParty());
 }

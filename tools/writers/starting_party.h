@@ -8,4 +8,5 @@
 #include "party_file.h"
 
 Party startingParty();
+// Writes the starting party unless the directory already holds a party file.
 bool writeStartingParty(const std::string& dataDir);
