@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "program_run.h"
 
 namespace {
@@ -38,6 +41,25 @@ TEST(HeadlessHost, UnwritableSnapshotDirectoryIsReported) {
                                 {{"QOR_SNAPSHOT_DIR", dir + "/does-not-exist"}});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("QOR_SNAPSHOT_DIR"), std::string::npos) << run.errors;
+}
+
+}  // namespace
+
+namespace {
+
+// The start script passes the launch token: intro starts instead of printing its refusal.
+TEST(StartScript, RunsTheProgramsInItsOwnDirectoryWithTheToken) {
+    std::string dir = freshTestDir("start-script");
+    std::string script = dir + "/qorstart";
+    std::string copy = "cp '" + std::string(QOR_BINARY_DIR) + "/data/qorstart' '" + script + "'";
+    ASSERT_EQ(std::system(copy.c_str()), 0);
+    {
+        std::ofstream(dir + "/input.txt") << "at 200 quit\n";
+    }
+    std::string command = "env QOR_HOST=headless QOR_SCRIPT='" + dir + "/input.txt' QOR_SNAPSHOT_DIR='" + dir +
+                          "' '" + script + "' >'" + dir + "/out.txt' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readTextFile(dir + "/out.txt").find("QORSTART.BAT"), std::string::npos) << readTextFile(dir + "/out.txt");
 }
 
 }  // namespace
