@@ -98,8 +98,8 @@ void writeTimerDivisor(uint16_t divisor) {
 }
 
 // The program's record, when all of it lies in what was loaded. A program past the
-// instrument block is read from the file as the original did; one past the file has
-// no record, and its notes are dropped.
+// instrument block is still read from the file, as nothing checks programs against the
+// count; one past the file has no record, and its notes are dropped.
 bool instrumentRecord(uint8_t program, FarPtr& record) {
     record = farAdvance(musicInstruments, uint32_t(program) * FM_INSTRUMENT_BYTES);
     return physicalAddress(record) + FM_INSTRUMENT_BYTES <= musicInstrumentsEnd;

@@ -58,7 +58,7 @@ uint8_t parseBlaster() {
 }
 
 // Counts status polls until timer 2 overflows, eight times over; 0xFFFF when no chip
-// answers. The emulated chip needs no pacing, so the original's 100-round pause inside
+// answers. The emulated chip needs no pacing, so a real chip's 100-round pause inside
 // each poll is left out: the count is the poll's own bus time.
 uint16_t calibrate() {
     uint16_t count = 0;

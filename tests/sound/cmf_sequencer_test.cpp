@@ -341,8 +341,9 @@ TEST_F(SequencerTest, MusicBlockPastTheFileEndsTheSongAtOnce) {
 }
 
 TEST_F(SequencerTest, ProgramsReadOnlyRecordsInsideTheFile) {
-    // Program 1 lies past the one-record block, in the stream bytes: played, as the
-    // original did. Program 200 lies past the file: its notes are dropped.
+    // Program 1 lies past the one-record block, in the stream bytes: played, since
+    // nothing checks programs against the count. Program 200 lies past the file: its
+    // notes are dropped.
     CmfStream stream;
     stream.at(0, {0xC0, 1}).at(0, {0x90, 60, 100}).at(1, {0xC1, 200}).at(0, {0x91, 62, 100}).end(100);
     startStepped(song(stream));
