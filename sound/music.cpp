@@ -53,6 +53,18 @@ void startSongFile(const char* fileName) {
     }
 }
 
+// The timer is released in every case, so a song that ended on its own is let go too.
+void playListedSong(uint8_t song, std::span<const char* const> files) {
+    currentSong = song;
+    musicLoaded = 0;
+    if (musicPlaying == 1) stopMusic(0);
+    lastTimerStopResult = stopMusicTimer();
+    musicPlaying = 0;
+    if (musicEnabled != 1) return;
+    if (size_t(song) >= files.size()) return;
+    startSongFile(files[song]);
+}
+
 // A song stopped on request (42h) stays stopped; only one that played to its end (80h
 // alone, timer released) starts again.
 void keepMusicPlaying() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "address_space.h"
 
@@ -30,3 +31,8 @@ void waitScaled(int16_t milliseconds);
 // The end of every program's `playSong`, once its table has named the file: load it and
 // start it; a failed chip start turns music off for the rest of the run.
 void startSongFile(const char* fileName);
+
+// The whole `playSong` of a program whose songs are a list of file names (intro and
+// creator): song N plays files[N], a number past the list stops the music and plays
+// nothing. The game names its files by rule and stops songs by a rule of its own.
+void playListedSong(uint8_t song, std::span<const char* const> files);

@@ -1,6 +1,5 @@
 // The creator's songs: "TEST.CMF" and six puzzle songs; other numbers have no file. The
 // creator never plays music, but its table is part of its sound library.
-#include "cmf_sequencer.h"
 #include "music.h"
 
 const uint16_t MUSIC_BUFFER_SIZE = 20000;
@@ -13,14 +12,4 @@ constexpr const char* creatorSongFiles[CREATOR_SONGS] = {"TEST.CMF",   "PUZ001.C
 static_assert(sizeof creatorSongFiles / sizeof creatorSongFiles[0] == CREATOR_SONGS);
 }  // namespace
 
-// The timer is released in every case, so a song that ended on its own is let go too.
-void playSong(uint8_t song) {
-    currentSong = song;
-    musicLoaded = 0;
-    if (musicPlaying == 1) stopMusic(0);
-    lastTimerStopResult = stopMusicTimer();
-    musicPlaying = 0;
-    if (musicEnabled != 1) return;
-    if (song >= CREATOR_SONGS) return;
-    startSongFile(creatorSongFiles[song]);
-}
+void playSong(uint8_t song) { playListedSong(song, creatorSongFiles); }

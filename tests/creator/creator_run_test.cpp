@@ -5,9 +5,7 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <vector>
 
 #include "dos.h"
@@ -15,28 +13,8 @@
 
 namespace {
 
-const std::string DATA_BUILDER = std::string(QOR_BINARY_DIR) + "/bin/qor_build_data";
 constexpr size_t MEMBER_SIZE = 87;
 constexpr const char* TIME_OF_DAY = "1234";   // the generator's seed
-
-bool exists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
-std::vector<uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A fresh directory holding our data set; empty when the builder is not there (yet).
-std::string dataDir(const std::string& name) {
-    if (!exists(DATA_BUILDER)) return "";
-    std::string dir = freshTestDir(name);
-    const std::string command = "'" + DATA_BUILDER + "' '" + dir + "' >'" + dir + "/build.log' 2>&1";
-    if (std::system(command.c_str()) != 0) return "";
-    return dir;
-}
 
 ProgramRun runCreator(const std::string& script, const std::string& dir) {
     return runProgram("creator", "", script, dir, {{"QOR_TIME_OF_DAY", TIME_OF_DAY}});
@@ -57,9 +35,9 @@ constexpr const char* EDIT_MEMBER_ONE =
     "at 4400 snap edited\n";
 
 TEST(CreatorRun, AnEditedMemberIsWrittenAndEveryOtherByteStays) {
-    std::string dir = dataDir("creator-edit");
+    std::string dir = freshDataSetDir("creator-edit");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
-    const std::vector<uint8_t> before = fileBytes(dir + "/RPARTY.DAT");
+    const std::vector<uint8_t> before = readBytes(dir + "/RPARTY.DAT");
     ASSERT_EQ(before.size(), 3 * MEMBER_SIZE);
     ASSERT_EQ(before[0], 1) << "the data set's first member is male";
     ASSERT_EQ(before[22], 0) << "with portrait 0";
@@ -69,8 +47,8 @@ TEST(CreatorRun, AnEditedMemberIsWrittenAndEveryOtherByteStays) {
               "at 6000 snap late\n";
     ProgramRun run = runCreator(script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_FALSE(exists(dir + "/snaps/late.png")) << "the exit corner ended the program";
-    EXPECT_FALSE(exists(dir + "/RPARTY.TMP"));
+    EXPECT_FALSE(fileExists(dir + "/snaps/late.png")) << "the exit corner ended the program";
+    EXPECT_FALSE(fileExists(dir + "/RPARTY.TMP"));
 
     // The first two draws after seeding with the time of day are the roll's.
     dosSrand(1234);
@@ -86,54 +64,54 @@ TEST(CreatorRun, AnEditedMemberIsWrittenAndEveryOtherByteStays) {
     expected[43] = 0;
     expected[46] = 43;                                     // maxMagicEnergy
     expected[47] = 0;
-    EXPECT_EQ(fileBytes(dir + "/RPARTY.DAT"), expected);
+    EXPECT_EQ(readBytes(dir + "/RPARTY.DAT"), expected);
 
     EXPECT_TRUE(matchesGolden(dir + "/snaps/party.png", golden("party")));
     EXPECT_TRUE(matchesGolden(dir + "/snaps/edited.png", golden("edited")));
 }
 
 TEST(CreatorRun, ClosingTheWindowMidEditKeepsTheOldFile) {
-    std::string dir = dataDir("creator-quit");
+    std::string dir = freshDataSetDir("creator-quit");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
-    const std::vector<uint8_t> before = fileBytes(dir + "/RPARTY.DAT");
+    const std::vector<uint8_t> before = readBytes(dir + "/RPARTY.DAT");
     std::string script = EDIT_MEMBER_ONE;
     script += "at 4600 quit\n";
     ProgramRun run = runCreator(script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(fileBytes(dir + "/RPARTY.DAT"), before);
-    EXPECT_FALSE(exists(dir + "/RPARTY.TMP"));
+    EXPECT_EQ(readBytes(dir + "/RPARTY.DAT"), before);
+    EXPECT_FALSE(fileExists(dir + "/RPARTY.TMP"));
 }
 
 TEST(CreatorRun, ClosingTheWindowDuringTheNameEntryKeepsTheOldFile) {
-    std::string dir = dataDir("creator-quit-name");
+    std::string dir = freshDataSetDir("creator-quit-name");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
-    const std::vector<uint8_t> before = fileBytes(dir + "/RPARTY.DAT");
+    const std::vector<uint8_t> before = readBytes(dir + "/RPARTY.DAT");
     ProgramRun run = runCreator("at 1000 click 160 100\nat 2600 click 50 20\nat 3100 type ab\nat 3300 quit\n", dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(fileBytes(dir + "/RPARTY.DAT"), before);
+    EXPECT_EQ(readBytes(dir + "/RPARTY.DAT"), before);
 }
 
 TEST(CreatorRun, AFailedSaveKeepsTheOldFileAndIsReportedAtTheEnd) {
-    std::string dir = dataDir("creator-save-fails");
+    std::string dir = freshDataSetDir("creator-save-fails");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
-    const std::vector<uint8_t> before = fileBytes(dir + "/RPARTY.DAT");
+    const std::vector<uint8_t> before = readBytes(dir + "/RPARTY.DAT");
     mkdir((dir + "/RPARTY.TMP").c_str(), 0755);   // the temporary file cannot be created
     std::string script = EDIT_MEMBER_ONE;
     script += "at 4600 click 300 190\n";
     ProgramRun run = runCreator(script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(fileBytes(dir + "/RPARTY.DAT"), before);
+    EXPECT_EQ(readBytes(dir + "/RPARTY.DAT"), before);
     EXPECT_NE(run.output.find("NICHT IN RPARTY.DAT GESPEICHERT"), std::string::npos) << run.output;
 }
 
 TEST(CreatorRun, WithoutAPartyFileLeavingWritesAZeroParty) {
-    std::string dir = dataDir("creator-no-party");
+    std::string dir = freshDataSetDir("creator-no-party");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     ASSERT_EQ(std::remove((dir + "/RPARTY.DAT").c_str()), 0);
     ProgramRun run = runCreator("at 1000 click 160 100\nat 2500 snap empty\nat 2600 click 300 190\n", dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(fileBytes(dir + "/RPARTY.DAT"), std::vector<uint8_t>(3 * MEMBER_SIZE, 0));
+    EXPECT_EQ(readBytes(dir + "/RPARTY.DAT"), std::vector<uint8_t>(3 * MEMBER_SIZE, 0));
     EXPECT_TRUE(matchesGolden(dir + "/snaps/empty.png", golden("empty")));
 }
 

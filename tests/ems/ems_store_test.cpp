@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,7 @@
 #include "sample_driver.h"
 #include "screen_buffers.h"
 #include "vga.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -182,12 +183,14 @@ class EmsFileTest : public EmsStoreTest {
 protected:
     void SetUp() override {
         EmsStoreTest::SetUp();
-        saved = std::filesystem::current_path();
-        dir = freshTestDir("ems-file-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::current_path(dir);
+        const std::string name =
+            "ems-file-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name());
+        workDir_.emplace(name);
+        dir = workDir_->path();
+        ASSERT_FALSE(dir.empty()) << "cannot enter the fresh directory " << name;
     }
     void TearDown() override {
-        std::filesystem::current_path(saved);
+        workDir_.reset();
         EmsStoreTest::TearDown();
     }
     void writeFile(const char* name, size_t bytes, uint8_t first) {
@@ -195,7 +198,7 @@ protected:
         for (size_t i = 0; i < bytes; ++i) std::fputc(uint8_t(first + i), f);
         std::fclose(f);
     }
-    std::filesystem::path saved;
+    std::optional<WorkDir> workDir_;
     std::string dir;
 };
 

@@ -12,9 +12,9 @@
 #include "messages.h"
 #include "mouse.h"
 #include "screen_buffers.h"
-#include "scratch_dir.h"
 #include "scripted_input.h"
 #include "test_font.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ protected:
     void SetUp() override {
         MachineTest::SetUp();
         installReadableFont();
-        writeFile("FILKIT1.PIC", std::vector<uint8_t>(SCREEN_BYTES, PICTURE_COLOUR));
+        writeBytes("FILKIT1.PIC", std::vector<uint8_t>(SCREEN_BYTES, PICTURE_COLOUR));
         resetMouse();
     }
     static void makeSaveGames(int count) {
         for (int i = 0; i < count; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "S%02d.RGM", i);
-            writeFile(name, {1});
+            writeBytes(name, {1});
         }
     }
     // Clicks 200 ms apart, then whatever `more` adds after the last click. The pointer
@@ -69,7 +69,7 @@ protected:
         return dark.empty() ? readText(5, 30, 32 + 11 * row, 31) : dark;
     }
 
-    ScratchDir dir{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    WorkDir dir{std::string("graphics-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(FileDialogTest, ScrollingAndSelectionFollowTheBoxes) {

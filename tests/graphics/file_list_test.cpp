@@ -6,17 +6,17 @@
 
 #include "file_list.h"
 #include "machine_fixture.h"
-#include "scratch_dir.h"
+#include "work_dir.h"
 
 namespace {
 
 class FileListTest : public MachineTest {
 protected:
-    ScratchDir dir{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    WorkDir dir{std::string("graphics-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(FileListTest, MatchingNamesFillTheFirstSlotsAndTheRestHoldTheMark) {
-    for (const char* name : {"zwei.rgm", "EINS.RGM", "DREI.RGM", "ANDERS.TXT"}) writeFile(name, {1});
+    for (const char* name : {"zwei.rgm", "EINS.RGM", "DREI.RGM", "ANDERS.TXT"}) writeBytes(name, {1});
     listFiles("*.RGM");
     EXPECT_EQ(fileCount, 3);
     EXPECT_STREQ(fileNames[0], "DREI.RGM");
@@ -26,7 +26,7 @@ TEST_F(FileListTest, MatchingNamesFillTheFirstSlotsAndTheRestHoldTheMark) {
 }
 
 TEST_F(FileListTest, NoMatchLeavesEverySlotMarkedAndTheCountZero) {
-    writeFile("A.RGM", {1});
+    writeBytes("A.RGM", {1});
     listFiles("*.RGM");
     ASSERT_EQ(fileCount, 1);
     listFiles("*.XYZ");
@@ -38,7 +38,7 @@ TEST_F(FileListTest, KeepsNineteenNamesAndTheLastSlotStaysMarked) {
     for (int i = 0; i < 25; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "S%02d.RGM", i);
-        writeFile(name, {1});
+        writeBytes(name, {1});
     }
     listFiles("S*.RGM");
     EXPECT_EQ(fileCount, 19);

@@ -9,8 +9,8 @@
 #include "clock.h"
 #include "font.h"
 #include "machine_fixture.h"
-#include "scratch_dir.h"
 #include "screen_buffers.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -176,10 +176,10 @@ TEST_F(FontTest, TypeTextCentredPlacesTheTextBetweenItsBounds) {
 }
 
 TEST_F(FontTest, LoadFontReadsTheFileAndAMissingFileChangesNothing) {
-    ScratchDir dir("font-load");
+    WorkDir dir("graphics-font-load");
     std::vector<uint8_t> bytes(FONT_BYTES);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 7);
-    writeFile("TEST.FNT", bytes);
+    writeBytes("TEST.FNT", bytes);
     loadFont("test.fnt");
     EXPECT_EQ(std::memcmp(fontBitmap, bytes.data(), FONT_BYTES), 0);
     loadFont("NONE.FNT");

@@ -8,7 +8,7 @@
 
 #include "machine_fixture.h"
 #include "messages.h"
-#include "scratch_dir.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::vector<uint8_t> messageFile(uint8_t count, uint16_t length, const std::vect
 
 class MessagesTest : public MachineTest {
 protected:
-    ScratchDir dir{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    WorkDir dir{std::string("graphics-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(MessagesTest, ParseRulesForLinesAndFlags) {
@@ -57,7 +57,7 @@ TEST_F(MessagesTest, ParseRulesForLinesAndFlags) {
         {"empty lines between", "A**B#", {"A", "", "B"}, 0, 0},
     };
     for (const Case& c : cases) {
-        writeFile("T.MES", messageFile(0, uint16_t(c.record.size()), {c.record}));
+        writeBytes("T.MES", messageFile(0, uint16_t(c.record.size()), {c.record}));
         ASSERT_EQ(loadMessageText(0, "T.MES"), 1) << c.name;
         ASSERT_EQ(messageLastLine, c.lines.size() - 1) << c.name;
         for (size_t i = 0; i < c.lines.size(); ++i)
@@ -70,7 +70,7 @@ TEST_F(MessagesTest, ParseRulesForLinesAndFlags) {
 }
 
 TEST_F(MessagesTest, ARecordWithoutHashEndsWhereItsBytesRunOut) {
-    writeFile("T.MES", {0, 5, 0, 'A', 'B', '*', 'C', 'D', 'Z', 'Z'});   // the Z's lie beyond the record
+    writeBytes("T.MES", {0, 5, 0, 'A', 'B', '*', 'C', 'D', 'Z', 'Z'});   // the Z's lie beyond the record
     ASSERT_EQ(loadMessageText(0, "T.MES"), 1);
     EXPECT_EQ(messageLastLine, 1);
     EXPECT_STREQ(messageLines[0], "AB");
@@ -78,7 +78,7 @@ TEST_F(MessagesTest, ARecordWithoutHashEndsWhereItsBytesRunOut) {
 }
 
 TEST_F(MessagesTest, RecordIndexIsClampedToTheCountByte) {
-    writeFile("T.MES", messageFile(2, 8, {"NULL#", "EINS#", "ZWEI#", "DREI#"}));
+    writeBytes("T.MES", messageFile(2, 8, {"NULL#", "EINS#", "ZWEI#", "DREI#"}));
     struct Case {
         uint8_t asked;
         const char* text;
@@ -90,7 +90,7 @@ TEST_F(MessagesTest, RecordIndexIsClampedToTheCountByte) {
 }
 
 TEST_F(MessagesTest, MissingFileReturnsZeroAndKeepsTheLinesButClearsTheFlags) {
-    writeFile("T.MES", messageFile(0, 8, {"AL|T~#"}));
+    writeBytes("T.MES", messageFile(0, 8, {"AL|T~#"}));
     ASSERT_EQ(loadMessageText(0, "T.MES"), 1);
     ASSERT_EQ(messageContinues, 1);
     EXPECT_EQ(loadMessageText(0, "NONE.MES"), 0);
@@ -101,9 +101,9 @@ TEST_F(MessagesTest, MissingFileReturnsZeroAndKeepsTheLinesButClearsTheFlags) {
 }
 
 TEST_F(MessagesTest, ARecordBeyondTheFileParsesTheBufferAsItWas) {
-    writeFile("A.MES", messageFile(0, 6, {"ALT*X#"}));
+    writeBytes("A.MES", messageFile(0, 6, {"ALT*X#"}));
     ASSERT_EQ(loadMessageText(0, "A.MES"), 1);
-    writeFile("B.MES", {5, 6, 0});   // five records promised, none there
+    writeBytes("B.MES", {5, 6, 0});   // five records promised, none there
     ASSERT_EQ(loadMessageText(3, "B.MES"), 1);
     EXPECT_EQ(messageLastLine, 1);
     EXPECT_STREQ(messageLines[0], "ALT");
@@ -113,7 +113,7 @@ TEST_F(MessagesTest, ARecordBeyondTheFileParsesTheBufferAsItWas) {
 TEST_F(MessagesTest, ARecordLongerThanTheBufferIsReadOnlyAsFarAsItHolds) {
     // 500-byte records of letters: only the first 402 bytes are read and parsed, which
     // makes five lines of 74 and one of 32.
-    writeFile("L.MES", messageFile(1, 500, {std::string(500, 'Q'), std::string(500, 'R')}));
+    writeBytes("L.MES", messageFile(1, 500, {std::string(500, 'Q'), std::string(500, 'R')}));
     ASSERT_EQ(loadMessageText(1, "L.MES"), 1);
     EXPECT_EQ(messageLastLine, 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(messageLines[i], std::string(74, 'R')) << i;
@@ -121,7 +121,7 @@ TEST_F(MessagesTest, ARecordLongerThanTheBufferIsReadOnlyAsFarAsItHolds) {
 }
 
 TEST_F(MessagesTest, TheFileNameMayLieInLineZero) {
-    writeFile("R7.MES", messageFile(0, 6, {"HALLO#"}));
+    writeBytes("R7.MES", messageFile(0, 6, {"HALLO#"}));
     std::strcpy(messageLines[0], "R7.MES");
     ASSERT_EQ(loadMessageText(0, messageLines[0]), 1);
     EXPECT_STREQ(messageLines[0], "HALLO");

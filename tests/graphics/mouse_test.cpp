@@ -104,11 +104,10 @@ constexpr MachineNs PRESS_NS = 40 * NS_PER_MS;
 TEST_F(MouseTest, ClickWaitFirstWaitsForAHeldButtonToBeLetGo) {
     mouseHostMove(10, 10);
     mouseHostButton(MOUSE_LEFT, true);   // still held from the click before
-    scheduleSteps({
-        {RELEASE_NS, [] { mouseHostButton(MOUSE_LEFT, false); }},
-        {MOVE_NS, [] { mouseHostMove(500, 150); }},
-        {PRESS_NS, [] { mouseHostButton(MOUSE_RIGHT, true); }},
-    });
+    Timeline timeline;
+    timeline.at(RELEASE_NS, [] { mouseHostButton(MOUSE_LEFT, false); });
+    timeline.at(MOVE_NS, [] { mouseHostMove(500, 150); });
+    timeline.at(PRESS_NS, [] { mouseHostButton(MOUSE_RIGHT, true); });
     EXPECT_EQ(waitForClick(), MOUSE_RIGHT);
     EXPECT_GE(machineTimeNs(), PRESS_NS);
     EXPECT_LE(machineTimeNs(), PRESS_NS + 10 * IO_ACCESS_COST_NS);
@@ -119,7 +118,8 @@ TEST_F(MouseTest, ClickWaitFirstWaitsForAHeldButtonToBeLetGo) {
 
 TEST_F(MouseTest, ClickWaitReturnsAtTheFirstPassWithAButton) {
     mouseHostMove(200, 20);
-    scheduleSteps({{5 * NS_PER_MS, [] { mouseHostButton(MOUSE_LEFT, true); }}});
+    Timeline timeline;
+    timeline.at(5 * NS_PER_MS, [] { mouseHostButton(MOUSE_LEFT, true); });
     EXPECT_EQ(waitForClick(), MOUSE_LEFT);
     EXPECT_EQ(mouseX, 100);
     EXPECT_EQ(mouseY, 20);

@@ -8,10 +8,10 @@
 #include "clock.h"
 #include "machine_fixture.h"
 #include "palette.h"
-#include "scratch_dir.h"
 #include "screen_buffers.h"
 #include "timeline.h"
 #include "vga.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -56,8 +56,9 @@ TEST_F(PaletteTest, FadeTakesOneRetracePerUnitOfTheLargestComponent) {
     fadeLooks = 0;
     fadeOnPace = true;
     const MachineNs frameNs = NS_PER_S / RETRACE_RATE_HZ;
-    scheduleSteps({{machineTimeNs() + 10 * frameNs + frameNs / 2, lookAtFade},
-                   {machineTimeNs() + 25 * frameNs + frameNs / 2, lookAtFade}});
+    Timeline timeline;
+    timeline.at(machineTimeNs() + 10 * frameNs + frameNs / 2, lookAtFade);
+    timeline.at(machineTimeNs() + 25 * frameNs + frameNs / 2, lookAtFade);
 
     fadeOutPalette();
 
@@ -95,11 +96,11 @@ TEST_F(PaletteTest, BlackOutZeroesTheWorkingCopyAndTheDacOnly) {
 // ---- palette files ----
 
 TEST_F(PaletteTest, PaletteFileFillsTheActivePaletteButNotTheDac) {
-    ScratchDir dir("palette_file");
+    WorkDir dir("graphics-palette_file");
     std::vector<uint8_t> file(PALETTE_BYTES);
     for (int i = 0; i < PALETTE_BYTES; ++i) file[i] = uint8_t(63 - i % 64);
-    writeFile("GOOD.PAL", file);
-    writeFile("SHORT.PAL", {9, 8, 7});
+    writeBytes("GOOD.PAL", file);
+    writeBytes("SHORT.PAL", {9, 8, 7});
     const Plane dacBefore = dac();
 
     loadPaletteFile("good.pal");
@@ -179,9 +180,8 @@ TEST_F(DissolveTest, RevealsTheBufferInItsOrderWithinAFractionOfASecond) {
     dissolveLooks = 0;
     dissolveInOrder = true;
     const MachineNs start = machineTimeNs();
-    std::vector<TimedStep> looks;
-    for (int ms = 7; ms < 200; ms += 19) looks.push_back({start + MachineNs(ms) * NS_PER_MS, lookAtDissolve});
-    scheduleSteps(looks);
+    Timeline looks;
+    for (int ms = 7; ms < 200; ms += 19) looks.at(start + MachineNs(ms) * NS_PER_MS, lookAtDissolve);
 
     dissolveToScreen(1);
 

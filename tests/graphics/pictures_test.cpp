@@ -10,9 +10,9 @@
 #include "machine_fixture.h"
 #include "palette.h"
 #include "pictures.h"
-#include "scratch_dir.h"
 #include "screen_buffers.h"
 #include "vga.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ protected:
     }
     // Loads a ".QXB" into buffer 1 and decodes it into buffer 2 at (x, y).
     static void showQxb(const Bytes& file, int16_t x, int16_t y) {
-        writeFile("PIC.QXB", file);
+        writeBytes("PIC.QXB", file);
         ASSERT_EQ(loadPcxData(1, "PIC.QXB"), 1);
         decodePcxRect(1, 2, uint16_t(pcxPixelCount), uint16_t(pcxWidth), x, y);
     }
@@ -102,7 +102,7 @@ TEST_F(PicturesTest, RunRulesOfTheCodedBytes) {
         {"a run may repeat a byte above C0h", {0xC3, 0xFE}, {0xFE, 0xFE, 0xFE}},
         {"runs and literals mixed", {0x09, 0xC2, 0x00, 0x0A}, {9, 0, 0, 10}},
     };
-    ScratchDir dir("pcx_run_rules");
+    WorkDir dir("graphics-pcx_run_rules");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::memset(bufferPlane(2), OLD, SCREEN_BYTES);
@@ -115,7 +115,7 @@ TEST_F(PicturesTest, RunRulesOfTheCodedBytes) {
 }
 
 TEST_F(PicturesTest, RectangleRowsFollowItsOwnWidth) {
-    ScratchDir dir("pcx_rectangle");
+    WorkDir dir("graphics-pcx_rectangle");
     // 10 x 5: five literals, a run of 15 from column 5 over into the next row, then
     // literals to the end.
     Bytes coded = {1, 2, 3, 4, 5, 0xCF, 9};
@@ -135,7 +135,7 @@ TEST_F(PicturesTest, RectangleRowsFollowItsOwnWidth) {
 }
 
 TEST_F(PicturesTest, DecodeStopsAtTheCountAndCutsTheRun) {
-    ScratchDir dir("pcx_count");
+    WorkDir dir("graphics-pcx_count");
     showQxb(qxbFile(5, 5, 7, 5, {0xFF, 0x31, 0x01, 0x02}), 0, 0);   // 3 x 1: a run of 63 is cut to 3
     Bytes expected(SCREEN_BYTES, OLD);
     expected[0] = expected[1] = expected[2] = 0x31;
@@ -154,7 +154,7 @@ TEST_F(PicturesTest, EmptyOrInvertedWindowsDecodeNothing) {
         {"negative height", 0, 0, 9, -3},
         {"both negative", 5, 5, 0, 0},
     };
-    ScratchDir dir("pcx_empty_window");
+    WorkDir dir("graphics-pcx_empty_window");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         showQxb(qxbFile(c.xMin, c.yMin, c.xMax, c.yMax, Bytes(200, 0xC5)), 0, 0);
@@ -164,7 +164,7 @@ TEST_F(PicturesTest, EmptyOrInvertedWindowsDecodeNothing) {
 }
 
 TEST_F(PicturesTest, DecodeKeepsToThePlane) {
-    ScratchDir dir("pcx_plane_bounds");
+    WorkDir dir("graphics-pcx_plane_bounds");
     // 40 x 10 at (300, 195): the wrapped columns land in the next rows, as offsets run;
     // everything past the plane's last byte is dropped, and buffer 5 (next in memory
     // after buffer 2) keeps its bytes.
@@ -182,7 +182,7 @@ TEST_F(PicturesTest, DecodeKeepsToThePlane) {
 }
 
 TEST_F(PicturesTest, DecodeReadsOnlyTheDataThatWasLoaded) {
-    ScratchDir dir("pcx_loaded_length");
+    WorkDir dir("graphics-pcx_loaded_length");
     std::memset(bufferPlane(1), 0x33, SCREEN_BYTES);   // what lies behind must not be decoded
     showQxb(qxbFile(0, 0, 9, 9, {1, 2, 0xC3, 4, 0xC9}), 0, 0);   // 5 pixels, then a run without its value
     Bytes expected(SCREEN_BYTES, OLD);
@@ -196,8 +196,8 @@ TEST_F(PicturesTest, DecodeReadsOnlyTheDataThatWasLoaded) {
 }
 
 TEST_F(PicturesTest, PcxDataLoaderReportsAMissingFileAndChangesNothing) {
-    ScratchDir dir("pcx_missing");
-    writeFile("BOX.QXB", qxbFile(0, 0, 19, 9, {0xC5, 1}));
+    WorkDir dir("graphics-pcx_missing");
+    writeBytes("BOX.QXB", qxbFile(0, 0, 19, 9, {0xC5, 1}));
     ASSERT_EQ(loadPcxData(5, "box.qxb"), 1);
     EXPECT_EQ(bufferPlane(5)[0], 0xC5);
     std::memset(bufferPlane(5), OLD, SCREEN_BYTES);
@@ -208,28 +208,28 @@ TEST_F(PicturesTest, PcxDataLoaderReportsAMissingFileAndChangesNothing) {
     EXPECT_EQ(planeOf(5), Bytes(SCREEN_BYTES, OLD));
 
     // Any buffer number but 1 to 5 still reads the header, and loads no data.
-    writeFile("WIDE.QXB", qxbFile(0, 0, 99, 1, {0xC5, 1}));
+    writeBytes("WIDE.QXB", qxbFile(0, 0, 99, 1, {0xC5, 1}));
     EXPECT_EQ(loadPcxData(0, "WIDE.QXB"), 1);
     EXPECT_EQ(pcxPixelCount, 200);
     EXPECT_EQ(planeOf(0), Bytes(SCREEN_BYTES, OLD));
 }
 
 TEST_F(PicturesTest, OversizedDataIsReadOnlyUpToTheBuffer) {
-    ScratchDir dir("pcx_oversized");
-    writeFile("HUGE.QXB", qxbFile(0, 0, 319, 199, Bytes(70000, 0x07)));
+    WorkDir dir("graphics-pcx_oversized");
+    writeBytes("HUGE.QXB", qxbFile(0, 0, 319, 199, Bytes(70000, 0x07)));
     ASSERT_EQ(loadPcxData(2, "HUGE.QXB"), 1);
     EXPECT_EQ(planeOf(2), Bytes(SCREEN_BYTES, 0x07));
     EXPECT_EQ(planeOf(5), Bytes(SCREEN_BYTES, OLD));
 
-    writeFile("HUGE.PIC", Bytes(70000, 0x08));
+    writeBytes("HUGE.PIC", Bytes(70000, 0x08));
     loadRawPicture(2, "HUGE.PIC");
     EXPECT_EQ(planeOf(2), Bytes(SCREEN_BYTES, 0x08));
     EXPECT_EQ(planeOf(5), Bytes(SCREEN_BYTES, OLD));
 }
 
 TEST_F(PicturesTest, RawPictureFillsTheStartOfBuffersOneToFive) {
-    ScratchDir dir("raw_picture");
-    writeFile("SMALL.PIC", {1, 2, 3, 4});
+    WorkDir dir("graphics-raw_picture");
+    writeBytes("SMALL.PIC", {1, 2, 3, 4});
     loadRawPicture(4, "small.pic");
     Bytes expected(SCREEN_BYTES, OLD);
     for (int i = 0; i < 4; ++i) expected[size_t(i)] = uint8_t(i + 1);
@@ -243,12 +243,12 @@ TEST_F(PicturesTest, RawPictureFillsTheStartOfBuffersOneToFive) {
 }
 
 TEST_F(PicturesTest, FullScreenPictureWithAndWithoutItsPalette) {
-    ScratchDir dir("qxp");
+    WorkDir dir("graphics-qxp");
     Bytes filePalette(PCX_PALETTE_BYTES);
     for (int i = 0; i < PCX_PALETTE_BYTES; ++i) filePalette[size_t(i)] = uint8_t(i % 256);
     filePalette[0] = 255, filePalette[1] = 128, filePalette[2] = 4;
     const Bytes coded = fullScreenCoded();
-    writeFile("TITLE.QXP", qxpFile(coded, filePalette));
+    writeBytes("TITLE.QXP", qxpFile(coded, filePalette));
 
     loadPcxPicture(5, 1, "TITLE.QXP", 1);
     EXPECT_EQ(planeOf(1), fullScreenPixels());
@@ -276,10 +276,10 @@ TEST_F(PicturesTest, FullScreenPictureWithAndWithoutItsPalette) {
 }
 
 TEST_F(PicturesTest, FullScreenPictureWithTooMuchDataStillFindsItsPalette) {
-    ScratchDir dir("qxp_oversized");
+    WorkDir dir("graphics-qxp_oversized");
     Bytes coded = fullScreenCoded();
     coded.resize(70000, 0x01);
-    writeFile("BIG.QXP", qxpFile(coded, Bytes(PCX_PALETTE_BYTES, 255)));
+    writeBytes("BIG.QXP", qxpFile(coded, Bytes(PCX_PALETTE_BYTES, 255)));
     loadPcxPicture(5, 2, "BIG.QXP", 1);
     EXPECT_EQ(planeOf(2), fullScreenPixels());
     EXPECT_EQ(paletteOf(paletteBuffer), Bytes(PALETTE_BYTES, 63));
@@ -299,8 +299,8 @@ Bytes bankFile(uint8_t count, int records) {
 }
 
 TEST_F(PicturesTest, BankRecordsAreLimitedByTheCountByte) {
-    ScratchDir dir("bank_index");
-    writeFile("RPGS.000", bankFile(6, 7));
+    WorkDir dir("graphics-bank_index");
+    writeBytes("RPGS.000", bankFile(6, 7));
     struct Case {
         uint8_t index, record;
     };
@@ -314,8 +314,8 @@ TEST_F(PicturesTest, BankRecordsAreLimitedByTheCountByte) {
 }
 
 TEST_F(PicturesTest, BankPaletteModeAndScreenTarget) {
-    ScratchDir dir("bank_modes");
-    writeFile("RPGS.001", bankFile(13, 14));
+    WorkDir dir("graphics-bank_modes");
+    writeBytes("RPGS.001", bankFile(13, 14));
     const Bytes dacBefore(dacRegisters(), dacRegisters() + DAC_BYTES);
     EXPECT_EQ(loadBankPicture(2, 0, "rpgs.001", 0), 1);
     EXPECT_EQ(planeOf(0), Bytes(SCREEN_BYTES, 102));
@@ -329,13 +329,13 @@ TEST_F(PicturesTest, BankPaletteModeAndScreenTarget) {
 }
 
 TEST_F(PicturesTest, MissingOrShortBanks) {
-    ScratchDir dir("bank_missing");
+    WorkDir dir("graphics-bank_missing");
     EXPECT_EQ(loadBankPicture(0, 2, "RPGS.000", 1), 0);
     EXPECT_EQ(planeOf(2), Bytes(SCREEN_BYTES, OLD));
     EXPECT_EQ(paletteOf(paletteBuffer), Bytes(PALETTE_BYTES, 0x11));
 
     // A count that promises more records than the file holds reads what is there.
-    writeFile("RPGS.000", bankFile(6, 1));
+    writeBytes("RPGS.000", bankFile(6, 1));
     EXPECT_EQ(loadBankPicture(4, 2, "RPGS.000", 1), 1);
     EXPECT_EQ(planeOf(2), Bytes(SCREEN_BYTES, OLD));
     EXPECT_EQ(paletteOf(paletteBuffer), Bytes(PALETTE_BYTES, 0x11));

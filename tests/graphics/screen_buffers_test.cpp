@@ -249,11 +249,10 @@ TEST_F(ScreenBuffersTest, WipesRevealRowsInTheirOrderOneStepPerDelay) {
         wipeLooks = 0;
         wipeInOrder = true;
         const MachineNs start = machineTimeNs();
-        std::vector<TimedStep> looks;
+        Timeline looks;
         for (MachineNs at = start + 37 * NS_PER_MS; at < start + MachineNs(c.steps) * 4 * NS_PER_MS;
              at += 37 * NS_PER_MS)
-            looks.push_back({at, lookAtWipe});
-        scheduleSteps(looks);
+            looks.at(at, lookAtWipe);
 
         c.wipe(4);
 

@@ -90,7 +90,7 @@ const ScrollCase SCROLLS[] = {
 };
 
 TEST_F(CurtainDialogTest, ScrollingMovesTheTopRowWithinItsRange) {
-    WorkDir dir("curtain-scroll");
+    WorkDir dir("intro-curtain-scroll");
     makeFiles(19);
     for (const ScrollCase& c : SCROLLS) {
         SCOPED_TRACE(c.name);
@@ -107,14 +107,14 @@ TEST_F(CurtainDialogTest, ScrollingMovesTheTopRowWithinItsRange) {
 }
 
 TEST_F(CurtainDialogTest, TheLastPageEndsAtSlot17) {
-    WorkDir dir("curtain-last-page");
+    WorkDir dir("intro-curtain-last-page");
     makeFiles(19);
     EXPECT_EQ(run(0, {LAST_PAGE, listRow(5), listRow(5)}), CURTAIN_CHOSEN);
     EXPECT_STREQ(messageLines[0], "F17.RGM");
 }
 
 TEST_F(CurtainDialogTest, LoadingTakesASecondClickOnTheSameListedName) {
-    WorkDir dir("curtain-load");
+    WorkDir dir("intro-curtain-load");
     makeFiles(3);
     // Row 3 is empty: clicking it twice, and the first button with it selected, do nothing.
     EXPECT_EQ(run(0, {listRow(3), listRow(3), FIRST_BUTTON, THIRD_BOX, SECOND_BUTTON, CANCEL}), CURTAIN_CANCELLED);
@@ -129,7 +129,7 @@ TEST_F(CurtainDialogTest, LoadingTakesASecondClickOnTheSameListedName) {
 }
 
 TEST_F(CurtainDialogTest, SavingOverAListedFileReturnsTwo) {
-    WorkDir dir("curtain-overwrite");
+    WorkDir dir("intro-curtain-overwrite");
     makeFiles(3);
     EXPECT_EQ(run(1, {listRow(1), FIRST_BUTTON}), CURTAIN_OVERWRITE);
     EXPECT_STREQ(messageLines[0], "F01.RGM");
@@ -137,7 +137,7 @@ TEST_F(CurtainDialogTest, SavingOverAListedFileReturnsTwo) {
 }
 
 TEST_F(CurtainDialogTest, EscInTheNameEntryGoesBackToTheList) {
-    WorkDir dir("curtain-esc");
+    WorkDir dir("intro-curtain-esc");
     makeFiles(2);
     // ">" selected: the first button asks for a name; Esc; then cancel.
     Timeline timeline;
@@ -151,7 +151,7 @@ TEST_F(CurtainDialogTest, EscInTheNameEntryGoesBackToTheList) {
 }
 
 TEST_F(CurtainDialogTest, ASecondClickOnAListedNameWhenSavingOffersItsNameForEditing) {
-    WorkDir dir("curtain-edit");
+    WorkDir dir("intro-curtain-edit");
     makeFiles(3);
     EXPECT_EQ(run(1, {listRow(2), listRow(2)}, {"enter"}), CURTAIN_CHOSEN);
     EXPECT_STREQ(messageLines[0], "F02");
@@ -163,7 +163,7 @@ TEST_F(CurtainDialogTest, ASecondClickOnAListedNameWhenSavingOffersItsNameForEdi
 }
 
 TEST_F(CurtainDialogTest, TheSecondButtonAsksForANewName) {
-    WorkDir dir("curtain-new");
+    WorkDir dir("intro-curtain-new");
     makeFiles(1);
     EXPECT_EQ(run(1, {listRow(1), SECOND_BUTTON}, {"n", "e", "u", "enter"}), CURTAIN_CHOSEN);
     EXPECT_STREQ(messageLines[0], "NEU");
@@ -171,7 +171,7 @@ TEST_F(CurtainDialogTest, TheSecondButtonAsksForANewName) {
 }
 
 TEST_F(CurtainDialogTest, AnotherModeOnlySelectsScrollsAndCancels) {
-    WorkDir dir("curtain-mode-2");
+    WorkDir dir("intro-curtain-mode-2");
     makeFiles(3);
     EXPECT_EQ(run(2, {listRow(1), listRow(1), FIRST_BUTTON, SECOND_BUTTON, ONE_DOWN, CANCEL}), CURTAIN_CANCELLED);
     EXPECT_STREQ(messageLines[0], "F01.RGM");
@@ -179,7 +179,7 @@ TEST_F(CurtainDialogTest, AnotherModeOnlySelectsScrollsAndCancels) {
 }
 
 TEST_F(CurtainDialogTest, TheLastNameChosenIsPreselectedWhenItIsAmongTheFirstSix) {
-    WorkDir dir("curtain-remembered");
+    WorkDir dir("intro-curtain-remembered");
     makeFiles(10);
     std::snprintf(lastFileName, LAST_FILE_NAME_SIZE, "F04.RGM");
     EXPECT_EQ(run(0, {listRow(1)}), CURTAIN_CHOSEN) << "slot 4 is selected with top row 3";
@@ -195,7 +195,7 @@ TEST_F(CurtainDialogTest, TheLastNameChosenIsPreselectedWhenItIsAmongTheFirstSix
 }
 
 TEST_F(CurtainDialogTest, ThePointerIsDrawnFromTheSheetAndStopsShortOfTheEdges) {
-    WorkDir dir("curtain-pointer");
+    WorkDir dir("intro-curtain-pointer");
     makeFiles(1);
     // FILE.QXP is missing, so buffer 4 stays as set here: grey with a pointer block.
     fillBuffer(9, 4);
@@ -224,7 +224,7 @@ TEST_F(CurtainDialogTest, ThePointerIsDrawnFromTheSheetAndStopsShortOfTheEdges) 
 }
 
 TEST_F(CurtainDialogTest, AButtonHeldWhileTheDialogOpensDoesNothingUntilPressedAgain) {
-    WorkDir dir("curtain-held");
+    WorkDir dir("intro-curtain-held");
     makeFiles(1);
     mouseHostMove(CANCEL.x * 2, CANCEL.y);
     mouseHostButton(MOUSE_LEFT, true);
@@ -238,7 +238,7 @@ TEST_F(CurtainDialogTest, AButtonHeldWhileTheDialogOpensDoesNothingUntilPressedA
 }
 
 TEST_F(CurtainDialogTest, TheCurtainOpensFromTheMiddle) {
-    WorkDir dir("curtain-opening");
+    WorkDir dir("intro-curtain-opening");
     makeFiles(1);
     fillPattern(4, 3);
     fillBuffer(0xEE, 0);

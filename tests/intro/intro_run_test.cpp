@@ -3,39 +3,13 @@
 // the right-button skip, and a quit in the middle.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cctype>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "launch_token.h"
 #include "program_run.h"
 
 namespace {
-
-const std::string DATA_BUILDER = std::string(QOR_BINARY_DIR) + "/bin/qor_build_data";
-
-bool exists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
-std::vector<uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A fresh directory holding our data set; empty when the builder is not there (yet).
-std::string dataDir(const std::string& name) {
-    if (!exists(DATA_BUILDER)) return "";
-    std::string dir = freshTestDir(name);
-    const std::string command = "'" + DATA_BUILDER + "' '" + dir + "' >'" + dir + "/build.log' 2>&1";
-    if (std::system(command.c_str()) != 0) return "";
-    return dir;
-}
 
 std::string golden(const std::string& name) { return sourcePath("tests/intro/golden/" + name + ".png"); }
 
@@ -48,8 +22,8 @@ TEST(IntroRun, WithoutTheLaunchTokenItAsksForTheStartScriptAndEnds) {
         ProgramRun run = runProgram("intro", args, "at 300 key x\nat 5000 snap late\n", dir);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_NE(run.output.find("BITTE PROGRAMM QORSTART.BAT STARTEN !"), std::string::npos) << run.output;
-        EXPECT_FALSE(exists(dir + "/RPGSOU.INF"));
-        EXPECT_FALSE(exists(dir + "/snaps/late.png")) << "the key ended the program";
+        EXPECT_FALSE(fileExists(dir + "/RPGSOU.INF"));
+        EXPECT_FALSE(fileExists(dir + "/snaps/late.png")) << "the key ended the program";
     }
 }
 
@@ -67,7 +41,7 @@ const std::string SETUP_CLICKS =
     snap(400, "setup") + click(500, 200, 80) + click(700, 180, 115) + click(900, 130, 135) + click(1100, 150, 160);
 
 TEST(IntroRun, TheWholeIntroPlaysFromTheSetUpScreenToTheClosingPicture) {
-    std::string dir = dataDir("intro-whole");
+    std::string dir = freshDataSetDir("intro-whole");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     const std::string script = SETUP_CLICKS + snap(5000, "logo") + snap(10500, "scene1") + click(10600, 160, 100) +
                                snap(12500, "scene2") + click(12600, 160, 100) + snap(14500, "scene3") +
@@ -80,25 +54,25 @@ TEST(IntroRun, TheWholeIntroPlaysFromTheSetUpScreenToTheClosingPicture) {
                                snap(37500, "closing") + click(37600, 160, 100) + snap(42000, "late");
     ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(fileBytes(dir + "/RPGSOU.INF"), (std::vector<uint8_t>{0, 0, 3, 0, 0xF0, 0}));
+    EXPECT_EQ(readBytes(dir + "/RPGSOU.INF"), (std::vector<uint8_t>{0, 0, 3, 0, 0xF0, 0}));
     for (const char* name : {"setup", "logo", "scene1", "scene2", "scene3", "scene7", "scene8", "scene10", "closing"})
         EXPECT_TRUE(matchesGolden(dir + "/snaps/" + name + ".png", golden(std::string("whole_") + name))) << name;
-    EXPECT_FALSE(exists(dir + "/snaps/late.png")) << "the last click ended the program";
+    EXPECT_FALSE(fileExists(dir + "/snaps/late.png")) << "the last click ended the program";
 }
 
 TEST(IntroRun, TheRightButtonAfterTheFirstSceneSkipsToTheClosingPicture) {
-    std::string dir = dataDir("intro-skip");
+    std::string dir = freshDataSetDir("intro-skip");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     const std::string script = SETUP_CLICKS + click(10600, 160, 100, "rclick") + snap(12500, "closing") +
                                click(12600, 160, 100) + snap(15000, "late");
     ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(matchesGolden(dir + "/snaps/closing.png", golden("whole_closing")));
-    EXPECT_FALSE(exists(dir + "/snaps/late.png")) << "one click after the skip ended the program";
+    EXPECT_FALSE(fileExists(dir + "/snaps/late.png")) << "one click after the skip ended the program";
 }
 
 TEST(IntroRun, BothButtonsTogetherDoNotSkip) {
-    std::string dir = dataDir("intro-both-buttons");
+    std::string dir = freshDataSetDir("intro-both-buttons");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     const std::string script = SETUP_CLICKS +
                                "at 10550 move 160 100\n"
@@ -113,25 +87,25 @@ TEST(IntroRun, BothButtonsTogetherDoNotSkip) {
 }
 
 TEST(IntroRun, ClosingTheIntroMidwayEndsItCleanly) {
-    std::string dir = dataDir("intro-quit");
+    std::string dir = freshDataSetDir("intro-quit");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     std::string script = SETUP_CLICKS;
     script += "at 3000 quit\n";
     ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(fileBytes(dir + "/RPGSOU.INF"), (std::vector<uint8_t>{0, 0, 3, 0, 0xF0, 0}));
+    EXPECT_EQ(readBytes(dir + "/RPGSOU.INF"), (std::vector<uint8_t>{0, 0, 3, 0, 0xF0, 0}));
 }
 
 TEST(IntroRun, AFailedSettingsSaveIsReportedAtTheEnd) {
-    std::string dir = dataDir("intro-save-fails");
+    std::string dir = freshDataSetDir("intro-save-fails");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     mkdir((dir + "/RPGSOU.TMP").c_str(), 0755);   // the temporary file cannot be created
     std::string script = SETUP_CLICKS;
     script += "at 3000 quit\n";
     ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_FALSE(exists(dir + "/RPGSOU.INF"));
+    EXPECT_FALSE(fileExists(dir + "/RPGSOU.INF"));
     EXPECT_NE(run.output.find("RPGSOU.INF GESPEICHERT"), std::string::npos) << run.output;
 }
 

@@ -23,15 +23,6 @@ protected:
     }
 };
 
-// Queues keys by their script names; one character stands for itself.
-void pressKeys(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        PcKey key;
-        ASSERT_TRUE(pcKeyByName(name.c_str(), key)) << name;
-        keyboardHostPress(key);
-    }
-}
-
 struct EntryCase {
     const char* name;
     const char* prefill;

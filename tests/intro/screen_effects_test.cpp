@@ -242,7 +242,7 @@ TEST_F(ScreenEffectsTest, TheStarfieldFliesBehindBrightPixelsUntilAClickIsLetGo)
 }
 
 TEST_F(ScreenEffectsTest, TheBankCountIsTheFirstByteOrMinusOne) {
-    WorkDir dir("bank-count");
+    WorkDir dir("intro-bank-count");
     writeBytes("FULL.000", {200, 1, 2});
     writeBytes("EMPTY.000", {});
     EXPECT_EQ(readBankCount("FULL.000"), 200);
@@ -287,7 +287,7 @@ TEST_F(ScreenEffectsTest, APaletteEntryMovesEitherWay) {
 }
 
 TEST_F(ScreenEffectsTest, TheLogoSequenceWithoutItsPicturesStillEndsBlack) {
-    WorkDir dir("logo-missing");
+    WorkDir dir("intro-logo-missing");
     for (int i = 0; i < int(PALETTE_BYTES); ++i) paletteBuffer[i] = uint8_t(i % 64);
     fillPattern(1, 6);
     const MachineNs start = machineTimeNs();

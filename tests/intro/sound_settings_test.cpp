@@ -23,7 +23,7 @@ std::string consoleText() {
 }
 
 TEST_F(SoundSettingsTest, WithoutAFileTheDefaultsAreWritten) {
-    WorkDir dir("settings-default");
+    WorkDir dir("intro-settings-default");
     soundSettings = {9, 9, 9};
     readSoundSettings();
     EXPECT_EQ(soundSettings.soundEnabled, 1);
@@ -56,7 +56,7 @@ const RoundTripCase ROUND_TRIPS[] = {
 TEST_F(SoundSettingsTest, WhatTheFileHoldsIsReadAndWrittenBackUnchanged) {
     for (const RoundTripCase& c : ROUND_TRIPS) {
         SCOPED_TRACE(c.name);
-        WorkDir dir("settings-round-trip");
+        WorkDir dir("intro-settings-round-trip");
         writeBytes("RPGSOU.INF", c.file);
         readSoundSettings();
         EXPECT_EQ(soundSettings.soundEnabled, c.expected.soundEnabled);
@@ -68,7 +68,7 @@ TEST_F(SoundSettingsTest, WhatTheFileHoldsIsReadAndWrittenBackUnchanged) {
 }
 
 TEST_F(SoundSettingsTest, AFileOnlyDiffersInLetterCaseIsStillRead) {
-    WorkDir dir("settings-case");
+    WorkDir dir("intro-settings-case");
     writeBytes("rpgsou.inf", {0, 0, 3, 0, 0xFA, 0});
     readSoundSettings();
     EXPECT_EQ(soundSettings.soundEnabled, 0);
@@ -77,7 +77,7 @@ TEST_F(SoundSettingsTest, AFileOnlyDiffersInLetterCaseIsStillRead) {
 }
 
 TEST_F(SoundSettingsTest, AFailedSaveKeepsTheOldFileAndIsReported) {
-    WorkDir dir("settings-failed");
+    WorkDir dir("intro-settings-failed");
     const Bytes old = {1, 0, 5, 0, 0xD2, 0};
     writeBytes("RPGSOU.INF", old);
     std::filesystem::create_directory("RPGSOU.TMP");   // the temporary file cannot be created

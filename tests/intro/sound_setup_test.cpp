@@ -117,7 +117,7 @@ TEST_F(SoundSetupTest, ValuesOutsideTheKnownSetsAreKeptByClicksElsewhere) {
 }
 
 TEST_F(SoundSetupTest, TheScreenTakesClicksOfAnyButtonUntilTheExitBoxAndThenWritesTheFile) {
-    WorkDir dir("setup-screen");
+    WorkDir dir("intro-setup-screen");
     fillBuffer(0, 1);
     readSoundSettings();
     resetMouse();
@@ -143,7 +143,7 @@ TEST_F(SoundSetupTest, TheScreenTakesClicksOfAnyButtonUntilTheExitBoxAndThenWrit
 }
 
 TEST_F(SoundSetupTest, LeavingAtOnceWritesWhatWasRead) {
-    WorkDir dir("setup-leave");
+    WorkDir dir("intro-setup-leave");
     writeBytes("RPGSOU.INF", {5, 0, 9, 0, 0x2C, 0x01});
     fillBuffer(0, 1);
     readSoundSettings();

@@ -1,16 +1,16 @@
 // DOS files, find-first, the generator, the environment and the wait.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "clock.h"
 #include "dos.h"
 #include "machine_fixture.h"
+#include "work_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,20 +20,18 @@ class DosTest : public MachineTest {
 protected:
     void SetUp() override {
         MachineTest::SetUp();
-        saved_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("qor-dos-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
+        const std::string name =
+            std::string("dos-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        workDir_.emplace(name);
+        ASSERT_FALSE(workDir_->path().empty()) << "cannot enter the fresh directory " << name;
     }
     void TearDown() override {
-        fs::current_path(saved_);
-        fs::remove_all(dir_);
+        workDir_.reset();
         MachineTest::TearDown();
     }
     static void make(const char* name, const char* content) { std::ofstream(name) << content; }
 
-    fs::path saved_, dir_;
+    std::optional<WorkDir> workDir_;
 };
 
 TEST_F(DosTest, NamesMatchWithoutRegardToCase) {

@@ -3,8 +3,6 @@
 // the song's tick times, loop after loop.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,21 +46,9 @@ std::vector<LoggedWrite> readLog(const std::string& path) {
     return writes;
 }
 
-std::vector<int16_t> readWavSamples(const std::string& path) {
-    std::string bytes = readTextFile(path);
-    std::vector<int16_t> samples;
-    for (size_t i = 44; i + 1 < bytes.size(); i += 2)
-        samples.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
-    return samples;
-}
-
 TEST(MusicEndToEnd, SongPlaysAudiblyAndOnItsTicksInTheHeadlessHost) {
     std::string dir = freshTestDir("music-player");
-    {
-        std::vector<uint8_t> song = testSong();
-        std::ofstream(dir + "/ZUMO0.CMF", std::ios::binary)
-            .write(reinterpret_cast<const char*>(song.data()), std::streamsize(song.size()));
-    }
+    writeBytes(dir + "/ZUMO0.CMF", testSong());
     ProgramRun run = runProgram("qor_music_player", "", "at 11000 move 1 1\n", dir,
                                 {{"QOR_WAV", "music.wav"}, {"QOR_OPL_LOG", "opl.log"}});
     ASSERT_EQ(run.exitCode, 0) << run.errors;

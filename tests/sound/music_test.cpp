@@ -36,8 +36,8 @@ uint8_t loadedTag() { return memoryAt(musicBuffer)[14]; }
 TEST_F(GameMusicTest, BufferHoldsTwelveThousandBytesAndNoMore) {
     enterFreshDirectory("game-music-buffer");
     EXPECT_EQ(MUSIC_BUFFER_SIZE, 12000);
-    writeFile("FULL.CMF", std::vector<uint8_t>(12000, 0x11));
-    writeFile("OVER.CMF", std::vector<uint8_t>(12001, 0x22));
+    writeBytes("FULL.CMF", std::vector<uint8_t>(12000, 0x11));
+    writeBytes("OVER.CMF", std::vector<uint8_t>(12001, 0x22));
     EXPECT_EQ(loadSongFile("FULL.CMF"), 1);
     EXPECT_EQ(musicSongBytes, 12000);
     EXPECT_EQ(memoryAt(musicBuffer)[11999], 0x11);
@@ -58,7 +58,7 @@ TEST_F(GameMusicTest, SongTableNamesTheFiles) {
                           {99, "ZUMO1.CMF"},   {255, "RPG0.CMF"}};
     std::map<std::string, uint8_t> tags;
     for (const Case& c : cases)
-        if (tags.emplace(c.file, uint8_t(tags.size() + 1)).second) writeFile(c.file, taggedSong(tags[c.file]));
+        if (tags.emplace(c.file, uint8_t(tags.size() + 1)).second) writeBytes(c.file, taggedSong(tags[c.file]));
     musicEnabled = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -75,7 +75,7 @@ TEST_F(GameMusicTest, SongTableNamesTheFiles) {
 
 TEST_F(GameMusicTest, WithMusicOffNothingIsLoadedNorNamed) {
     enterFreshDirectory("game-music-off");
-    writeFile("RPG003.CMF", taggedSong(3));
+    writeBytes("RPG003.CMF", taggedSong(3));
     std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "KEEP");
     playSong(3);
     EXPECT_EQ(musicLoaded, 0);
@@ -86,7 +86,7 @@ TEST_F(GameMusicTest, WithMusicOffNothingIsLoadedNorNamed) {
 
 TEST_F(GameMusicTest, EndedSongStartsAgainAtTheNextKeepPlaying) {
     enterFreshDirectory("game-music-loop");
-    writeFile("RPG001.CMF", taggedSong(1, 3));
+    writeBytes("RPG001.CMF", taggedSong(1, 3));
     musicEnabled = 1;
     playSong(1);
     ASSERT_EQ(musicStartResult, 0);
@@ -101,7 +101,7 @@ TEST_F(GameMusicTest, EndedSongStartsAgainAtTheNextKeepPlaying) {
 
 TEST_F(GameMusicTest, StoppedSongIsNotRestarted) {
     enterFreshDirectory("game-music-stop");
-    writeFile("RPG001.CMF", taggedSong(1));
+    writeBytes("RPG001.CMF", taggedSong(1));
     musicEnabled = 1;
     playSong(1);
     stopMusic(0);
@@ -116,7 +116,7 @@ TEST_F(GameMusicTest, StoppedSongIsNotRestarted) {
 
 TEST_F(GameMusicTest, FadeStepsTheAttenuationToTheTopBeforeStopping) {
     enterFreshDirectory("game-music-fade");
-    writeFile("RPG001.CMF", taggedSong(1));
+    writeBytes("RPG001.CMF", taggedSong(1));
     musicEnabled = 1;
     playSong(1);
     MachineNs before = machineTimeNs();
@@ -128,7 +128,7 @@ TEST_F(GameMusicTest, FadeStepsTheAttenuationToTheTopBeforeStopping) {
 
 TEST_F(GameMusicTest, ToggleSwitchesOffThenOnFromTheBeginning) {
     enterFreshDirectory("game-music-toggle");
-    writeFile("RPG002.CMF", taggedSong(2));
+    writeBytes("RPG002.CMF", taggedSong(2));
     musicEnabled = 1;
     playSong(2);
     dosDelay(50);
@@ -145,7 +145,7 @@ TEST_F(GameMusicTest, ToggleSwitchesOffThenOnFromTheBeginning) {
 
 TEST_F(GameMusicTest, FailedChipStartTurnsMusicOffForGood) {
     enterFreshDirectory("game-music-no-chip");
-    writeFile("RPG004.CMF", taggedSong(4));
+    writeBytes("RPG004.CMF", taggedSong(4));
     struct Case {
         const char* name;
         const char* blaster;
@@ -179,14 +179,14 @@ TEST_F(GameMusicTest, MissingFirstSongLeavesTheControlsInert) {
     EXPECT_EQ(musicFailed, 0);
     toggleMusic(7);
     EXPECT_EQ(musicEnabled, 1);
-    writeFile("RPG007.CMF", taggedSong(7));
+    writeBytes("RPG007.CMF", taggedSong(7));
     keepMusicPlaying();
     EXPECT_EQ(isMusicTimerInstalled(), 0);
 }
 
 TEST_F(GameMusicTest, ScaledWaitKeepsRealMillisecondsWithOrWithoutTheMusicTimer) {
     enterFreshDirectory("game-music-wait");
-    writeFile("RPG000.CMF", taggedSong(0));
+    writeBytes("RPG000.CMF", taggedSong(0));
     struct Case {
         int16_t milliseconds;
         MachineNs expectedNs;

@@ -43,7 +43,7 @@ std::vector<uint8_t> taggedSong(uint8_t tag) {
 }
 
 TEST_F(SongTableTest, EachNumberLoadsItsFile) {
-    for (size_t i = 0; i < expectedFiles.size(); ++i) writeFile(expectedFiles[i], taggedSong(uint8_t(i + 1)));
+    for (size_t i = 0; i < expectedFiles.size(); ++i) writeBytes(expectedFiles[i], taggedSong(uint8_t(i + 1)));
     musicEnabled = 1;
     for (size_t i = 0; i < expectedFiles.size(); ++i) {
         SCOPED_TRACE(expectedFiles[i]);
@@ -55,7 +55,7 @@ TEST_F(SongTableTest, EachNumberLoadsItsFile) {
 }
 
 TEST_F(SongTableTest, NumberWithoutFileStopsThePreviousSongAndLoadsNothing) {
-    writeFile(expectedFiles[0], taggedSong(1));
+    writeBytes(expectedFiles[0], taggedSong(1));
     musicEnabled = 1;
     playSong(0);
     ASSERT_EQ(isMusicTimerInstalled(), 1);
@@ -68,8 +68,8 @@ TEST_F(SongTableTest, NumberWithoutFileStopsThePreviousSongAndLoadsNothing) {
 
 TEST_F(SongTableTest, BufferSizeIsTheProgramsOwn) {
     EXPECT_EQ(MUSIC_BUFFER_SIZE, EXPECTED_BUFFER);
-    writeFile("FULL.CMF", std::vector<uint8_t>(EXPECTED_BUFFER, 0x11));
-    writeFile("OVER.CMF", std::vector<uint8_t>(EXPECTED_BUFFER + 1u, 0x22));
+    writeBytes("FULL.CMF", std::vector<uint8_t>(EXPECTED_BUFFER, 0x11));
+    writeBytes("OVER.CMF", std::vector<uint8_t>(EXPECTED_BUFFER + 1u, 0x22));
     EXPECT_EQ(loadSongFile("FULL.CMF"), 1);
     EXPECT_EQ(loadSongFile("OVER.CMF"), 0);
     EXPECT_EQ(memoryAt(musicBuffer)[EXPECTED_BUFFER - 1], 0x11);

@@ -1,19 +1,14 @@
 // The sound tests' fixture: library state reset, the chip's write record, song files.
 #include "sound_test_support.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "address_space.h"
 #include "cmf_sequencer.h"
 #include "fm_driver.h"
 #include "music.h"
 #include "opl2.h"
-#include "program_run.h"
 
 namespace {
 
@@ -63,7 +58,7 @@ void SoundTest::SetUp() {
 
 void SoundTest::TearDown() {
     setFmWriteObserver(nullptr);
-    if (!previousDirectory_.empty()) std::filesystem::current_path(previousDirectory_);
+    workDir_.reset();
     MachineTest::TearDown();
 }
 
@@ -85,14 +80,8 @@ uint32_t SoundTest::placeSong(const std::vector<uint8_t>& file) {
 }
 
 void SoundTest::enterFreshDirectory(const std::string& name) {
-    std::string dir = freshTestDir(name);
-    if (previousDirectory_.empty()) previousDirectory_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir);
-}
-
-void SoundTest::writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    workDir_.emplace(name);
+    ASSERT_FALSE(workDir_->path().empty()) << "cannot enter the fresh directory " << name;
 }
 
 ScopedBlaster::ScopedBlaster(const char* value) {

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "clock.h"
 #include "machine_fixture.h"
+#include "program_run.h"
+#include "work_dir.h"
 
 struct FmWrite {
     MachineNs atNs;
@@ -29,12 +32,12 @@ protected:
     // Copies the file into the music buffer; its length, for startCmfSong.
     uint32_t placeSong(const std::vector<uint8_t>& file);
 
-    // A fresh working directory (the programs find their files in the current one).
+    // A fresh working directory (the programs find their files in the current one) until
+    // the test ends; songs go into it with writeBytes.
     void enterFreshDirectory(const std::string& name);
-    void writeFile(const std::string& name, const std::vector<uint8_t>& bytes);
 
 private:
-    std::string previousDirectory_;
+    std::optional<WorkDir> workDir_;
 };
 
 // Every global of the driver, the sequencer and the music control at its start value.

@@ -19,15 +19,6 @@ constexpr double WAV_RATE_HZ = 44100.0;
 
 size_t frameAt(double seconds) { return seconds > 0 ? size_t(seconds * WAV_RATE_HZ) : 0; }
 
-std::vector<int16_t> readWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<int16_t> samples;
-    for (size_t i = 44; i + 1 < bytes.size(); i += 2)
-        samples.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
-    return samples;
-}
-
 // Periods per second from the sign changes between two machine times.
 double zeroCrossingHz(const std::vector<int16_t>& s, double fromS, double toS) {
     size_t first = frameAt(fromS), last = frameAt(toS);
@@ -101,7 +92,7 @@ TEST(SampleTone, TonePlaysAtTheProgrammedRatesAndMusicGoesOnUnderIt) {
         << run.output;
     ASSERT_EQ(songResult, 0u) << "the song started";
 
-    const std::vector<int16_t> s = readWav(wav);
+    const std::vector<int16_t> s = readWavSamples(wav);
     ASSERT_GE(s.size(), size_t(end / 1000.0 * WAV_RATE_HZ) - 2000);
 
     // Alone: 16000 bytes at 8000 Hz sound for two seconds, a 500 Hz tone.

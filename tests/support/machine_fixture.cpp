@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "dos.h"
 #include "host.h"
+#include "keyboard.h"
 #include "machine.h"
 
 namespace {
@@ -22,5 +23,13 @@ void runMachineFor(uint64_t ns) {
     while (machineTimeNs() < end) {
         spendTime(IO_ACCESS_COST_NS);
         machineSyncPoint();
+    }
+}
+
+void pressKeys(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        PcKey key;
+        ASSERT_TRUE(pcKeyByName(name.c_str(), key)) << name;
+        keyboardHostPress(key);
     }
 }

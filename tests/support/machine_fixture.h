@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 struct ProgramExit {
     int code;
 };
@@ -16,3 +19,7 @@ protected:
 
 // Runs `ns` of machine time in steps, as a program's busy loop would.
 void runMachineFor(uint64_t ns);
+
+// Queues keys by their script names (as `key` in an input script takes them); one
+// character stands for itself. An unknown name fails the test.
+void pressKeys(const std::vector<std::string>& names);

@@ -2,12 +2,14 @@
 
 #include "program_run.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "png_file.h"
@@ -21,6 +23,30 @@ std::string readTextFile(const std::string& path) {
     return text.str();
 }
 
+std::vector<uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                std::streamsize(bytes.size()));
+}
+
+bool fileExists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+std::vector<int16_t> readWavSamples(const std::string& path) {
+    constexpr size_t WAV_HEADER_BYTES = 44;
+    const std::vector<uint8_t> bytes = readBytes(path);
+    std::vector<int16_t> samples;
+    for (size_t i = WAV_HEADER_BYTES; i + 1 < bytes.size(); i += 2)
+        samples.push_back(int16_t(bytes[i] | bytes[i + 1] << 8));
+    return samples;
+}
+
 std::string sourcePath(const std::string& relative) {
     const char* root = std::getenv("QOR_SOURCE_DIR");
     return std::string(root ? root : ".") + "/" + relative;
@@ -31,6 +57,15 @@ std::string freshTestDir(const std::string& name) {
     fs::remove_all(dir);
     fs::create_directories(dir / "snaps");
     return dir.string();
+}
+
+std::string freshDataSetDir(const std::string& name) {
+    const std::string builder = std::string(QOR_BINARY_DIR) + "/bin/qor_build_data";
+    if (!fileExists(builder)) return "";
+    std::string dir = freshTestDir(name);
+    const std::string command = "'" + builder + "' '" + dir + "' >'" + dir + "/build.log' 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    return dir;
 }
 
 ProgramRun runProgram(const std::string& program, const std::string& args, const std::string& script,

@@ -36,7 +36,7 @@ std::vector<NamedFont> programFonts() {
 using FontFileTest = MachineTest;
 
 TEST_F(FontFileTest, LoadFontReadsBackEveryGlyphOfEachFile) {
-    WorkingDir dir("fonts");
+    WorkDir dir("tools-fonts");
     ASSERT_TRUE(writeProgramFonts("."));
     const struct {
         const char* file;
@@ -93,7 +93,7 @@ TEST(FontEncodingTest, EmboldeningWidensStrokesButKeepsOneColumnGaps) {
 
 // Writes a sample of each font as the programs draw it, for a person to look at.
 TEST_F(FontFileTest, SampleRendersToAPicture) {
-    WorkingDir dir("font-sample");
+    WorkDir dir("tools-font-sample");
     ASSERT_TRUE(writeProgramFonts("."));
     std::memset(bufferPlane(5), 0, SCREEN_BYTES);
     const char* lines[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789", "abcdefghijklmnopqrstuvwxyz .,:;!?-+*/()",

@@ -46,7 +46,7 @@ bool inside(Region r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r
 int brightness(const Palette6& rgb, uint8_t index) { return rgb[index * 3] + rgb[index * 3 + 1] + rgb[index * 3 + 2]; }
 
 TEST_F(IntroCreatorPicturesTest, EveryFileTheProgramsLoadIsWrittenWithItsProgramsPalette) {
-    WorkingDir dir("art");
+    WorkDir dir("tools-art");
     ASSERT_TRUE(writeIntroAndCreatorPictures(dir.path()));
     const struct {
         std::vector<std::string> files;

@@ -98,7 +98,7 @@ TEST(IntroSongsTest, FullSongUsesEveryDrumOfTheRhythmMode) {
 // Plays the song through the sequencer on the machine into a WAV capture and looks at
 // its loudness, second by second, until the song reports its end.
 TEST_F(MachineTest, IntroSongSoundsForAboutAMinuteOnTheMachine) {
-    WorkingDir dir("song-play");
+    WorkDir dir("tools-song-play");
     ASSERT_TRUE(writeIntroSongs("."));
     ASSERT_EQ(loadSongFile("ZUMO0.CMF"), 1);
     const std::string wav = dir.path() + "/zumo0.wav";

@@ -30,7 +30,7 @@ TEST_F(MessageFileTest, EveryRecordReadsBackWithItsLinesAndFlags) {
         {.lines = std::vector<std::string>(38, "ZEILE")},
         {.lines = {"\x8E\x99\x9A \x84\x94\x81 \xE1"}},
     };
-    WorkingDir dir("messages");
+    WorkDir dir("tools-messages");
     ASSERT_TRUE(writeMessageFile("R7.MES", messages));
     for (size_t k = 0; k < messages.size(); ++k) {
         ASSERT_EQ(loadMessageText(uint8_t(k), "R7.MES"), 1) << k;
@@ -41,7 +41,7 @@ TEST_F(MessageFileTest, EveryRecordReadsBackWithItsLinesAndFlags) {
 }
 
 TEST_F(MessageFileTest, AnIndexBeyondTheLastRecordReadsTheLast) {
-    WorkingDir dir("messages-clamp");
+    WorkDir dir("tools-messages-clamp");
     ASSERT_TRUE(writeMessageFile("R1.MES", {{.lines = {"EINS"}}, {.lines = {"ZWEI"}}}));
     ASSERT_EQ(loadMessageText(200, "R1.MES"), 1);
     EXPECT_STREQ(messageLines[0], "ZWEI");

@@ -63,7 +63,7 @@ TEST(PictureFileCodingTest, HeaderGivesTheWindowLittleEndian) {
 }
 
 TEST_F(PictureFileTest, QxpLoadsBackPixelsAndPalette) {
-    WorkingDir dir("qxp");
+    WorkDir dir("tools-qxp");
     const std::vector<uint8_t> pixels = testPicture();
     ASSERT_TRUE(writeQxpPicture("T.QXP", pixels, testPalette()));
     loadPcxPicture(5, 1, "T.QXP", 1);
@@ -73,7 +73,7 @@ TEST_F(PictureFileTest, QxpLoadsBackPixelsAndPalette) {
 }
 
 TEST_F(PictureFileTest, QxbDecodesIntoItsRectangle) {
-    WorkingDir dir("qxb");
+    WorkDir dir("tools-qxb");
     constexpr int W = 37, H = 11;
     std::vector<uint8_t> pixels(W * H);
     for (int i = 0; i < W * H; ++i) pixels[size_t(i)] = i % 50 < 30 ? 0xD0 : uint8_t(i);   // runs that cross rows
@@ -91,7 +91,7 @@ TEST_F(PictureFileTest, QxbDecodesIntoItsRectangle) {
 }
 
 TEST_F(PictureFileTest, RawPicturePaletteAndBankLoadBack) {
-    WorkingDir dir("bank");
+    WorkDir dir("tools-bank");
     const std::vector<uint8_t> pixels = testPicture();
     ASSERT_TRUE(writeRawPicture("T.PIC", pixels));
     loadRawPicture(3, "T.PIC");
@@ -115,7 +115,7 @@ TEST_F(PictureFileTest, RawPicturePaletteAndBankLoadBack) {
 }
 
 TEST_F(PictureFileTest, PicturesThatCodeLargerThanABufferAreRefused) {
-    WorkingDir dir("large");
+    WorkDir dir("tools-large");
     std::vector<uint8_t> pixels(PICTURE_PIXELS);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(0xC1 + i % 2);   // two bytes a pixel
     EXPECT_FALSE(writeQxpPicture("BIG.QXP", pixels, testPalette()));

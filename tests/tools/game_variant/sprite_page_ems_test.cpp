@@ -35,7 +35,7 @@ TEST_F(SpritePageEmsTest, EverySpriteDrawsAsWritten) {
         for (int i = 0; i < s.width * s.height; ++i) s.pixels.push_back(uint8_t((i * (k + 3)) % 5 == 0 ? 0 : 10 + k));
         sprites.push_back(s);
     }
-    WorkingDir dir("sprite-page-ems");
+    WorkDir dir("tools-sprite-page-ems");
     ASSERT_TRUE(writeSpritePage("RKNALL.PEM", sprites));
     loadFileToEmsPage(SPRITE_SLOT, 0, "RKNALL.PEM");
     for (size_t k = 0; k < sprites.size(); ++k) {
@@ -55,7 +55,7 @@ TEST_F(SpritePageEmsTest, EverySpriteDrawsAsWritten) {
 TEST_F(SpritePageEmsTest, FloorPageDrawsItsPictureForAnySpriteNumber) {
     std::vector<uint8_t> pixels(FLOOR_PAGE_WIDTH * FLOOR_PAGE_HEIGHT);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(1 + i % 251);
-    WorkingDir dir("floor-page-ems");
+    WorkDir dir("tools-floor-page-ems");
     ASSERT_TRUE(writeFloorPage("RPGB0.PEM", pixels));
     loadFileToEmsPage(FLOOR_SLOT, 0, "RPGB0.PEM");
     for (uint8_t sprite : {0, 77}) {
