@@ -14,9 +14,7 @@
 #include "cp437.h"
 #include "dos.h"
 #include "input_script.h"
-#include "keyboard.h"
 #include "machine.h"
-#include "mouse_driver.h"
 #include "png_file.h"
 #include "vga.h"
 
@@ -105,14 +103,9 @@ private:
     }
 
     void apply(const ScriptEvent& e) {
-        switch (e.action) {
-        case ScriptAction::Move: mouseHostMove(e.x * 2, e.y); break;
-        case ScriptAction::Press: mouseHostButton(e.button, true); break;
-        case ScriptAction::Release: mouseHostButton(e.button, false); break;
-        case ScriptAction::Key: keyboardHostPress(e.key); break;
-        case ScriptAction::Snap: snap(e.name); break;
-        case ScriptAction::Quit: requestMachineQuit(); break;
-        }
+        if (applyInputEvent(e)) return;
+        if (e.action == ScriptAction::Snap) snap(e.name);
+        if (e.action == ScriptAction::Quit) requestMachineQuit();
     }
 
     void snap(const std::string& name) {

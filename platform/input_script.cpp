@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "keyboard.h"
 #include "mouse_driver.h"
 
 namespace {
@@ -144,4 +145,16 @@ bool parseInputScript(const std::string& text, std::vector<ScriptEvent>& events,
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.atMs < b.atMs; });
     return true;
+}
+
+bool applyInputEvent(const ScriptEvent& e) {
+    switch (e.action) {
+    case ScriptAction::Move: mouseHostMove(e.x * 2, e.y); return true;   // the driver counts x in 0..639
+    case ScriptAction::Press: mouseHostButton(e.button, true); return true;
+    case ScriptAction::Release: mouseHostButton(e.button, false); return true;
+    case ScriptAction::Key: keyboardHostPress(e.key); return true;
+    case ScriptAction::Snap:
+    case ScriptAction::Quit: return false;
+    }
+    return false;
 }

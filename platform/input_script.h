@@ -30,6 +30,10 @@ constexpr uint64_t CLICK_HOLD_MS = 80;
 // `type` puts its characters this far apart, so the 16-key queue never overflows.
 constexpr uint64_t TYPE_INTERVAL_MS = 40;
 
+// Feeds an input event (move, press, release, key) into the mouse driver and the
+// keyboard; false for the events a host handles itself (snap, quit).
+bool applyInputEvent(const ScriptEvent& event);
+
 // Parses a whole script. Returns false with `error` naming the line when a line is
 // malformed. The events come out in time order (a click's release included).
 bool parseInputScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -12,10 +12,8 @@
 #include "clock.h"
 #include "host.h"
 #include "input_script.h"
-#include "keyboard.h"
 #include "machine.h"
 #include "machine_fixture.h"
-#include "mouse_driver.h"
 
 class ScriptedInput final : public Host {
 public:
@@ -26,7 +24,7 @@ public:
     }
     bool start() override { return true; }
     MachineNs service(MachineNs nowNs) override {
-        while (next_ < events_.size() && dueNs(events_[next_]) <= nowNs) apply(events_[next_++]);
+        while (next_ < events_.size() && dueNs(events_[next_]) <= nowNs) applyInputEvent(events_[next_++]);
         if (next_ < events_.size()) return dueNs(events_[next_]);
         MachineNs usedUpNs = (events_.empty() ? startNs_ : dueNs(events_.back())) + GRACE_NS;
         if (nowNs >= usedUpNs) requestMachineQuit();
@@ -39,16 +37,6 @@ public:
 private:
     static constexpr MachineNs GRACE_NS = 2000 * NS_PER_MS;
     MachineNs dueNs(const ScriptEvent& e) const { return startNs_ + e.atMs * NS_PER_MS; }
-    void apply(const ScriptEvent& e) {
-        switch (e.action) {
-        case ScriptAction::Move: mouseHostMove(e.x * 2, e.y); break;
-        case ScriptAction::Press: mouseHostButton(e.button, true); break;
-        case ScriptAction::Release: mouseHostButton(e.button, false); break;
-        case ScriptAction::Key: keyboardHostPress(e.key); break;
-        case ScriptAction::Snap:
-        case ScriptAction::Quit: break;
-        }
-    }
     MachineNs startNs_;
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
