@@ -14,6 +14,7 @@
 #include "input_script.h"
 #include "machine.h"
 #include "machine_fixture.h"
+#include "mouse_driver.h"
 
 class ScriptedInput final : public Host {
 public:
