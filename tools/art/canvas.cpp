@@ -47,7 +47,9 @@ void blit(Canvas& dst, const Canvas& src, int dx, int dy, bool skipZero) {
 }
 
 uint8_t ditheredShadeFromBlack(const Ramp& ramp, float level, int x, int y) {
-    const float step = 1.0f / float(ramp.count - 1);
-    if (level >= step) return ditheredShade(ramp, level, x, y);
+    // The ramp's first entry takes the first step's place, so the fade from black runs on
+    // into the ramp without skipping an entry.
+    const float step = 1.0f / float(ramp.count);
+    if (level >= step) return ditheredShade(ramp, (level - step) / (1 - step), x, y);
     return level / step > bayer4(x, y) ? ramp.first : 0;
 }

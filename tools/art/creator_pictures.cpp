@@ -140,7 +140,7 @@ Canvas paintPartyScreen() {
     drawLetteringCentred(c, 100, 148, 50, "BILD", label);
     button(c, ROLL, p);
     for (int k = 0; k < 2; ++k) {   // two dice
-        const int x0 = 160 + k * 14, y0 = 16;
+        const int x0 = 160 + k * 14, y0 = 15;   // clear of the umlaut dots below
         buttonFace(c, {x0, y0, x0 + 8, y0 + 8}, p.parchment, 0.75f);
         for (int dot = 0; dot < (k == 0 ? 3 : 5); ++dot) {
             static constexpr int DX[] = {2, 4, 6, 2, 6}, DY[] = {2, 4, 6, 6, 2};

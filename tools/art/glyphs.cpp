@@ -1,6 +1,7 @@
 // The 5 x 7 glyph shapes of our lettering, one string of 7 rows per character ('#' set).
-// Capitals only, as the period's title lettering was; umlauts keep their dots inside the
-// cell above a shortened letter body.
+// Capitals only, as the period's title lettering was. Umlauts keep the full letter body
+// and carry their dots above the cell: squeezed into 7 rows, the letter and its one-pixel
+// dots blurred into a different letter.
 #include "glyphs.h"
 
 #include <cstring>
@@ -39,9 +40,6 @@ constexpr GlyphShape GLYPHS[] = {
     {U'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
     {U'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     {U'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
-    {U'Ä', {".#.#.", ".....", ".###.", "#...#", "#####", "#...#", "#...#"}},
-    {U'Ö', {".#.#.", ".....", ".###.", "#...#", "#...#", "#...#", ".###."}},
-    {U'Ü', {".#.#.", ".....", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {U'ß', {".##..", "#..#.", "#..#.", "#.##.", "#...#", "#...#", "#.##."}},
     {U'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
     {U'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
@@ -70,7 +68,17 @@ constexpr GlyphShape GLYPHS[] = {
 
 } // namespace
 
+char32_t umlautBase(char32_t code) {
+    switch (code) {
+    case U'Ä': return U'A';
+    case U'Ö': return U'O';
+    case U'Ü': return U'U';
+    default: return 0;
+    }
+}
+
 bool glyphRows(char32_t code, uint8_t rows[GLYPH_ROWS]) {
+    if (const char32_t base = umlautBase(code)) code = base;
     for (const GlyphShape& g : GLYPHS) {
         if (g.code != code) continue;
         for (int r = 0; r < GLYPH_ROWS; ++r) {

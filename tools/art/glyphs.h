@@ -7,6 +7,11 @@
 constexpr int GLYPH_COLUMNS = 5;
 constexpr int GLYPH_ROWS = 7;
 
+// Rows above the cell that umlaut dots take: a blank row, then the dots.
+constexpr int GLYPH_ACCENT_ROWS = 2;
+
+// The plain letter under an umlaut, or 0 for any other character.
+char32_t umlautBase(char32_t code);
 // Bit c of rows[r] is column c of row r. False for a character without a glyph.
 bool glyphRows(char32_t code, uint8_t rows[GLYPH_ROWS]);
 std::u32string decodeUtf8(const std::string& text);

@@ -1,6 +1,6 @@
-// The intro's scene backgrounds: the valley at dusk, the tavern, the three heroes'
-// pictures, the morning road, the gate at evening and close up (with its flash), the
-// corridor inside the mountain, and the closing picture. Story captions rise over the
+// The intro's scene backgrounds: the valley at dusk, the tavern, the morning road, the
+// gate at evening and close up (with its flash), the corridor inside the mountain, and
+// the closing picture (the heroes' close-ups are in hero_closeups.cpp). Story captions rise over the
 // middle rows, so each scene keeps its subject above and below them.
 #include "intro_pictures.h"
 
@@ -39,19 +39,6 @@ void village(Canvas& c, const ArtPalette& p, bool lit) {
     const int ys[] = {152, 146, 158, 150, 162};
     for (int i = 0; i < 5; ++i) house(c, xs[i], ys[i], 26 + (i % 2) * 6, 14 + (i % 3) * 2, p, lit, uint32_t(i));
     for (int i = 0; i < 9; ++i) conifer(c, float(10 + i * 37 % 310), float(170 + (i * 13) % 28), float(26 + (i * 7) % 14), p.green, 0.25f);
-}
-
-void heroShowcase(Canvas& c, const ArtPalette& p, const FigureLook& look, const Ramp& glow, uint32_t seed, Pose pose) {
-    roughRock(c, {0, 0, 319, 199}, p.stone, seed, 0.18f, 1.5f);
-    // Light from behind the hero in its own colour.
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) {
-            const float d = std::hypot(float(x - 160) / 140.0f, float(y - 60) / 120.0f);
-            // The rim dithers into the rock instead of ending in a hard circle.
-            if (d < 1 && bayer4(x + 1, y + 2) < smoothstep(1.0f, 0.75f, d))
-                c.set(x, y, ditheredShade(glow, 0.55f * (1 - d) + 0.05f, x, y));
-        }
-    drawFigure(c, 160, 400, 380, look, pose, 1);
 }
 
 // A torch-lit corridor in one-point perspective: floor, ceiling and walls of blocks.
@@ -125,27 +112,6 @@ Canvas paintTavern() {
     drawLine(c, 80, 0, 80, 30, p.grey.at(2));
     torch(c, 80, 40, 8, p, 9);
     lightPool(c, 80, 40, 70, 50, p.wood, 0.2f);
-    return c;
-}
-
-Canvas paintWarrior() {
-    const ArtPalette& p = introPalette();
-    Canvas c;
-    heroShowcase(c, p, warriorLook(p), p.red, 31, Pose::Stand);
-    return c;
-}
-
-Canvas paintMage() {
-    const ArtPalette& p = introPalette();
-    Canvas c;
-    heroShowcase(c, p, mageLook(p), p.violet, 32, Pose::Raise);
-    return c;
-}
-
-Canvas paintScout() {
-    const ArtPalette& p = introPalette();
-    Canvas c;
-    heroShowcase(c, p, scoutLook(p), p.green, 33, Pose::Stand);
     return c;
 }
 

@@ -56,20 +56,33 @@ int unit(LetterSize size) { return 1 << scaleSteps(size); }
 int advance(LetterSize size) { return size == LetterSize::Bold ? 7 : 6 * unit(size); }
 int blankAdvance(LetterSize size) { return size == LetterSize::Bold ? 4 : size == LetterSize::Small ? 4 : 3 * unit(size); }
 
-// One glyph's mask at the given size.
+// One glyph's mask at the given size, its cell starting GLYPH_ACCENT_ROWS rows down (at
+// that size's scale), where umlauts have their dots.
 Mask glyphMask(char32_t code, LetterSize size) {
     uint8_t rows[GLYPH_ROWS];
-    Mask m(GLYPH_COLUMNS + 1, GLYPH_ROWS);
+    Mask m(GLYPH_COLUMNS + 1, GLYPH_ACCENT_ROWS + GLYPH_ROWS);
     if (!glyphRows(code, rows)) return m;
     for (int r = 0; r < GLYPH_ROWS; ++r)
         for (int c = 0; c < GLYPH_COLUMNS; ++c)
             if (rows[r] & (1 << c)) {
-                m.set(c, r);
-                if (size == LetterSize::Bold) m.set(c + 1, r);
+                m.set(c, GLYPH_ACCENT_ROWS + r);
+                if (size == LetterSize::Bold) m.set(c + 1, GLYPH_ACCENT_ROWS + r);
             }
+    if (umlautBase(code)) {
+        // Bold doubles columns, which would merge the two dots into one bar: its dots sit
+        // at the outer columns of its six instead.
+        const int left = size == LetterSize::Bold ? 0 : 1, right = size == LetterSize::Bold ? 4 : 3;
+        const int width = size == LetterSize::Bold ? 2 : 1;
+        for (int k = 0; k < width; ++k) {
+            m.set(left + k, 0);
+            m.set(right + k, 0);
+        }
+    }
     for (int i = 0; i < scaleSteps(size); ++i) m = scale2x(m);
     return m;
 }
+
+int accentHeight(LetterSize size) { return GLYPH_ACCENT_ROWS * unit(size); }
 
 } // namespace
 
@@ -83,7 +96,8 @@ int textWidth(const std::string& text, LetterSize size) {
 
 void drawLettering(Canvas& canvas, int x, int y, const std::string& text, const LetterStyle& style) {
     const int pad = 2 + style.shadowOffset;
-    Mask mask(textWidth(text, style.size) + 2 * pad, textHeight(style.size) + 2 * pad);
+    const int top = pad + accentHeight(style.size);   // the cell's first row in the mask
+    Mask mask(textWidth(text, style.size) + 2 * pad, textHeight(style.size) + pad + top);
     int penX = pad;
     for (char32_t c : decodeUtf8(text)) {
         c = foldToCapital(c);
@@ -97,13 +111,13 @@ void drawLettering(Canvas& canvas, int x, int y, const std::string& text, const 
                 if (g.at(gx, gy)) mask.set(penX + gx, pad + gy);
         penX += advance(style.size);
     }
-    const int ox = x - pad, oy = y - pad;
+    const int ox = x - pad, oy = y - top;
     const float height = float(textHeight(style.size) - 1);
     for (int my = 0; my < mask.h; ++my)
         for (int mx = 0; mx < mask.w; ++mx) {
             const int px = ox + mx, py = oy + my;
             if (mask.at(mx, my)) {
-                const float t = float(my - pad) / (height > 0 ? height : 1);
+                const float t = float(my - top) / (height > 0 ? height : 1);
                 canvas.set(px, py, style.fill ? ditheredShade(*style.fill, style.fillTop + (style.fillBottom - style.fillTop) * t, px, py)
                                               : style.colour);
                 continue;

@@ -71,6 +71,13 @@ void mountainRange(Canvas& c, int baseY, int topY, int bottomY, float frequency,
 
 void mountainPeak(Canvas& c, float peakX, float peakY, float halfWidth, int baseY, const Ramp& ramp, uint32_t seed,
                   float level) {
+    // The rock's height: a cone whose crest line wanders down the face, with ribs.
+    const auto peakHeight = [&](float x, float y) {
+        const float down = clamp01((y - peakY) / float(baseY - peakY));
+        const float crest = peakX + (valueNoise(y * 0.025f, 0.5f, seed + 5) - 0.5f) * 70.0f * down;
+        const float ribs = 1 - std::fabs(valueNoise(x * 0.045f, y * 0.012f, seed + 6) * 2 - 1);
+        return -std::fabs(x - crest) / halfWidth + ribs * 0.35f * (0.3f + down);
+    };
     for (int x = int(peakX - halfWidth); x <= int(peakX + halfWidth); ++x) {
         if (x < 0 || x >= c.width) continue;
         const float t = std::fabs(float(x) - peakX) / halfWidth;
@@ -78,11 +85,13 @@ void mountainPeak(Canvas& c, float peakX, float peakY, float halfWidth, int base
         const float top = peakY + t * t * 0.6f * float(baseY - peakY) + t * 0.4f * float(baseY - peakY) + jag;
         for (int y = int(top); y <= baseY; ++y) {
             const float n = fractalNoise(float(x) * 0.07f, float(y) * 0.07f, 4, seed + 2);
-            // The left flank faces the light.
-            const float ridgeN = fractalNoise(float(x) * 0.03f, float(y) * 0.015f, 3, seed + 5);
-            const float side = (float(x) < peakX + (ridgeN - 0.5f) * 60.0f ? 0.15f : -0.1f) * (1 - t * 0.5f);
-            const float gully = std::fabs(std::sin(float(x) * 0.12f + n * 4.0f)) < 0.12f ? -0.15f : 0.0f;
-            shadePixel(c, x, y, ramp, level + side + gully + (n - 0.5f) * 0.3f - (float(y) - top) * 0.002f);
+            // The light from the left falls on whatever faces it: the main flank, and on
+            // both flanks the spurs and ribs running down, so the crest wanders instead
+            // of splitting the peak into a lit and a dark half.
+            const float slope = (peakHeight(float(x) + 1, float(y)) - peakHeight(float(x) - 1, float(y))) * 0.5f;
+            const float side = 0.2f * std::tanh(slope * 90.0f);
+            const float gully = std::fabs(std::sin(float(x) * 0.12f + n * 4.0f)) < 0.12f ? -0.12f : 0.0f;
+            shadePixel(c, x, y, ramp, level + side + gully + (n - 0.5f) * 0.22f - (float(y) - top) * 0.002f);
         }
     }
 }
