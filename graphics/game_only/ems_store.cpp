@@ -244,6 +244,11 @@ void copyEmsPageOut(uint8_t logical, uint8_t physical, FarPtr destination) {
     const uint32_t target = physicalAddress(destination);
     const uint32_t bytes = std::min<uint32_t>(EMS_PIECE_SIZE, ADDRESS_SPACE_BYTES - std::min(target, ADDRESS_SPACE_BYTES));
     if (bytes > 0) std::memmove(memoryAt(target), memoryAt(emsSourcePointer), bytes);
+    // A destination in picture memory pays the VGA's bus time like every other screen write.
+    constexpr uint32_t SCREEN_START = uint32_t(VGA_SEGMENT) * 16;
+    constexpr uint32_t SCREEN_END = SCREEN_START + SCREEN_PLANE_BYTES;
+    const uint32_t first = std::max(target, SCREEN_START), last = std::min(target + bytes, SCREEN_END);
+    if (first < last) chargeScreenBlockWrite(last - first);
 }
 
 void copyEmsPageToBufferQuarter(uint8_t logical, uint8_t physical, ScreenBufferId buffer, uint8_t quarter) {

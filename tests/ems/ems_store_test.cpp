@@ -393,6 +393,41 @@ TEST_F(EmsStoreTest, PageToBufferQuarterPlacesThePieceByQuarter) {
     }
 }
 
+TEST_F(EmsStoreTest, ScreenWritesTakeBusTimeAndBufferWritesNone) {
+    ready();
+    mapEmsPage(8, 0);
+    std::memset(frame(), 0x5A, 16384);   // no transparent byte anywhere
+    frame()[0] = 0x00;                    // sprite 0 at 100h, 10 x 10
+    frame()[1] = 0x01;
+    frame()[0x100] = 10;
+    frame()[0x101] = 10;
+    static FarPtr conventional;
+    conventional = reserveConventional(EMS_PIECE_SIZE);
+    struct Case {
+        const char* name;
+        void (*operation)();
+        MachineNs expectedNs;
+    };
+    const MachineNs pieceNs = EMS_PIECE_SIZE * SCREEN_BLOCK_NS_PER_KIB / 1024;
+    const Case cases[] = {
+        {"rectangle", [] { copyEmsRect(0, 0, 0, 320, 50, 0, 0, 0); }, pieceNs},
+        {"transparent rectangle", [] { copyEmsRectTransparent(0, 0, 0, 10, 10, 0, 0, 0); },
+         100 * SCREEN_SINGLE_WRITE_NS},
+        {"sprite", [] { drawEmsSprite(8, 0, 0, 0, 0, 0); }, 100 * SCREEN_SINGLE_WRITE_NS},
+        {"quarter", [] { copyEmsPageToBufferQuarter(8, 0, 0, 1); }, pieceNs},
+        {"page out onto the screen", [] { copyEmsPageOut(8, 0, FarPtr{VGA_SEGMENT, 0}); }, pieceNs},
+        {"page out into conventional memory", [] { copyEmsPageOut(8, 0, conventional); }, 0},
+        {"rectangle into a buffer", [] { copyEmsRect(0, 0, 0, 320, 50, 3, 0, 0); }, 0},
+        {"sprite into a buffer", [] { drawEmsSprite(8, 0, 0, 3, 0, 0); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MachineNs start = machineTimeNs();
+        c.operation();
+        EXPECT_NEAR(double(machineTimeNs() - start), double(c.expectedNs), 2000.0);   // a map call or two
+    }
+}
+
 TEST_F(EmsStoreTest, MapFailurePrintsWaitsAndEndsWithOne) {
     ready();
     pressKey();

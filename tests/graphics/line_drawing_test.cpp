@@ -12,6 +12,7 @@
 #include "line_drawing.h"
 #include "machine_fixture.h"
 #include "screen_buffers.h"
+#include "vga.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ TEST_F(LineDrawingTest, DrawsIntoThePlaneItIsGivenOnly) {
     EXPECT_EQ(inkedPixels(bufferPlane(3)).size(), 320u);
     for (ScreenBufferId other : {0, 1, 2, 4, 5})
         EXPECT_TRUE(inkedPixels(bufferPlane(other)).empty()) << int(other);
+}
+
+TEST_F(LineDrawingTest, PixelsOnTheScreenTakeBusTimeAndInABufferNone) {
+    for (ScreenBufferId plane : {0, 3}) {
+        SCOPED_TRACE(int(plane));
+        const MachineNs start = machineTimeNs();
+        drawLine(0, 10, 319, 20, INK, FarPtr{bufferSegment(plane), 0});
+        EXPECT_EQ(machineTimeNs() - start, plane == 0 ? 320 * SCREEN_SINGLE_WRITE_NS : 0);
+    }
 }
 
 }  // namespace

@@ -341,4 +341,42 @@ TEST_F(PicturesTest, MissingOrShortBanks) {
     EXPECT_EQ(paletteOf(paletteBuffer), Bytes(PALETTE_BYTES, 0x11));
 }
 
+TEST_F(PicturesTest, ScreenWritesTakeBusTimeAndBufferWritesNone) {
+    WorkDir dir("graphics-picture_bus_time");
+    Bytes literals(100, 0x21);
+    Bytes runs;
+    for (int i = 0; i < 16000 / 50; ++i) runs.insert(runs.end(), {0xF2, 0x33});   // runs of 50
+    writeBytes("LIT.QXB", qxbFile(0, 0, 99, 0, literals));
+    writeBytes("RUN.QXB", qxbFile(0, 0, 319, 49, runs));
+    writeBytes("RPGS.000", bankFile(1, 2));
+    struct Case {
+        const char* name;
+        const char* file;   // a ".QXB" loaded into buffer 1 first, or none
+        ScreenBufferId target;
+        MachineNs expectedNs;
+    };
+    // The decoder makes no platform call; the bank loader's file calls cost a few microseconds.
+    const MachineNs pieceNs = 16000 * SCREEN_BLOCK_NS_PER_KIB / 1024;
+    const Case cases[] = {
+        {"literals onto the screen, one store each", "LIT.QXB", 0, 100 * SCREEN_SINGLE_WRITE_NS},
+        {"runs onto the screen, as blocks", "RUN.QXB", 0, pieceNs},
+        {"runs into a buffer", "RUN.QXB", 3, 0},
+        {"bank record onto the screen", nullptr, 0, 4 * pieceNs},
+        {"bank record into a buffer", nullptr, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file) {
+            ASSERT_EQ(loadPcxData(1, c.file), 1);
+        }
+        const MachineNs start = machineTimeNs();
+        if (c.file) {
+            decodePcxRect(1, c.target, uint16_t(pcxPixelCount), uint16_t(pcxWidth), 0, 0);
+        } else {
+            ASSERT_EQ(loadBankPicture(0, c.target, "RPGS.000", 1), 1);
+        }
+        EXPECT_NEAR(double(machineTimeNs() - start), double(c.expectedNs), c.file ? 0.0 : 20000.0);
+    }
+}
+
 }  // namespace
