@@ -370,4 +370,99 @@ TEST_F(SequencerTest, FreeVoiceAgeStopsAtItsTop) {
     EXPECT_TRUE(keyOn(8));
 }
 
+TEST_F(SequencerTest, LongestFreeVoiceTakesTheNextNote) {
+    // Voice 4 is released before voice 2, so it has aged one note event more.
+    CmfStream stream;
+    for (uint8_t channel = 0; channel < 9; ++channel) stream.at(0, {uint8_t(0x90 | channel), 60, 100});
+    stream.at(1, {0x84, 60, 0}).at(0, {0x82, 60, 0}).at(1, {0x99, 70, 100}).at(1, {0x9A, 71, 100}).end(100);
+    startStepped(song(stream));
+    tick(2);
+    EXPECT_EQ(voiceAge[4], 2);
+    EXPECT_EQ(voiceAge[2], 1);
+    tick();
+    EXPECT_EQ(voiceChannel[4], 9);
+    EXPECT_EQ(voiceChannel[2], 2) << "the voice released last waits";
+    tick();
+    EXPECT_EQ(voiceChannel[2], 10);
+    EXPECT_EQ(voiceNote[2], 71);
+}
+
+TEST_F(SequencerTest, EachDrumSoundsOnItsOperatorVoiceAndBit) {
+    struct Case {
+        uint8_t channel;
+        uint8_t op;
+        uint8_t voice;
+        uint8_t bit;
+    };
+    const Case cases[] = {{12, 0x14, 7, 0x08}, {13, 0x12, 8, 0x04}, {14, 0x15, 8, 0x02}, {15, 0x11, 7, 0x01}};
+    // Distinct bytes: only the modulator's go to the drum's operator; the carrier's total
+    // level (10h: row 1) and velocity 100 (column 6) give the level 1Eh.
+    const InstrumentBytes drum{0x11, 0x12, 0x53, 0x10, 0x15, 0x16, 0x17, 0x18, 0x01, 0x02, 0x0E, 0, 0, 0, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "channel " << int(c.channel));
+        stopMusicTimer();
+        enableInterrupts();
+        CmfStream stream;
+        stream.at(0, {0xB0, 0x67, 1}).at(1, {uint8_t(0x90 | c.channel), 50, 100});
+        stream.at(1, {uint8_t(0x80 | c.channel), 50, 0}).end(100);
+        startStepped(song(stream, 100, {drum}));
+        tick();
+        clearWrites();
+        tick();
+        const std::vector<std::pair<uint8_t, uint8_t>> expected = {
+            {uint8_t(0x20 + c.op), 0x11},
+            {uint8_t(0x40 + c.op), 0x53},
+            {uint8_t(0x60 + c.op), 0x15},
+            {uint8_t(0x80 + c.op), 0x17},
+            {uint8_t(0xE0 + c.op), 0x01},
+            {uint8_t(0xB0 + c.voice), 0x00},
+            {uint8_t(0x40 + c.op), 0x40 + 0x1E},
+            {uint8_t(0xA0 + c.voice), uint8_t(fmNoteTable[50])},
+            {uint8_t(0xB0 + c.voice), uint8_t((fmNoteTable[50] >> 8) & ~0x20)},
+            {0xBD, uint8_t(0x20 | c.bit)},
+        };
+        ASSERT_EQ(writes().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(writes()[i].reg, expected[i].first) << "write " << i;
+            EXPECT_EQ(writes()[i].value, expected[i].second) << "write " << i;
+        }
+        tick();
+        EXPECT_EQ(fmChipRegister(0xBD), 0x20);
+    }
+}
+
+TEST_F(SequencerTest, StartResetsChannelsAndVoicesButKeepsRunningStatus) {
+    CmfStream first;
+    first.at(0, {0xC1, 0}).at(0, {0xB1, 0x68, 0x20}).at(0, {0xB0, 0x67, 1}).at(0, {0x91, 60, 100}).end(100);
+    startStepped(song(first));
+    tick();
+    ASSERT_EQ(melodicVoices, 6);
+    ASSERT_EQ(channelBend[1], 0x20);
+    setMusicAttenuation(9);
+    stopMusicTimer();
+    enableInterrupts();
+
+    CmfStream second;
+    second.at(5, {62, 100}).end(100);   // no status byte: the last song's 91h still holds
+    startStepped(song(second));
+    EXPECT_EQ(runningStatus, 0x91);
+    EXPECT_EQ(melodicVoices, 9);
+    EXPECT_EQ(musicAttenuation, 0);
+    EXPECT_EQ(musicDelay, 5u);
+    for (int channel = 0; channel < MIDI_CHANNELS; ++channel) {
+        EXPECT_EQ(channelBend[channel], 0) << "channel " << channel;
+        EXPECT_EQ(channelInstrument[channel], 0) << "channel " << channel;
+    }
+    for (uint8_t voice = 0; voice < FM_VOICES; ++voice) {
+        EXPECT_EQ(voiceAge[voice], 1);
+        EXPECT_EQ(voiceNote[voice], NO_VOICE_VALUE);
+        EXPECT_EQ(voiceChannel[voice], NO_VOICE_VALUE);
+        EXPECT_EQ(voiceInstrument[voice], NO_VOICE_VALUE);
+    }
+    tick(5);
+    EXPECT_EQ(voiceChannel[0], 1);
+    EXPECT_EQ(voiceNote[0], 62);
+    EXPECT_EQ(chipFrequency(0), fmNoteTable[62]) << "without the old song's bend";
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(FmDriverTest, NotesAndBendsReachTheChip) {
         {69, -128, 0x3220},                 // exactly note 68
         {69, 127, 0x3241 + (0x22 * 127 >> 7)},
         {69, -1, 0x3241},                   // 1/128 of 21h rounds to nothing
-        {60, -64, 0x3157 - ((0x3157 - 0x2E87) * 64 >> 7)},   // across the octave seam, as specified
+        {60, -64, 0x3157 - ((0x3157 - 0x2E87) * 64 >> 7)},   // across the octave seam: linear on the table values
         {127, 100, 0x3FFF},                 // no note above: the pitch stays
         {0, -100, 0x20AB},                  // no note below
     };

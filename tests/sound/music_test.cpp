@@ -119,11 +119,16 @@ TEST_F(GameMusicTest, FadeStepsTheAttenuationToTheTopBeforeStopping) {
     writeBytes("RPG001.CMF", taggedSong(1));
     musicEnabled = 1;
     playSong(1);
+    dosDelay(20);   // the note is struck before the fade begins
     MachineNs before = machineTimeNs();
     stopMusic(2);
     EXPECT_GE(machineTimeNs() - before, 64 * 2 * NS_PER_MS);
     EXPECT_EQ(musicAttenuation, 63);
     EXPECT_NE(getMusicStatus() & 0x02, 0);
+    EXPECT_EQ(fmChipRegister(0x43), 0x08) << "a fade leaves the sounding note at its level";
+    dosDelay(20);
+    EXPECT_EQ(getMusicStatus(), 0x42);
+    EXPECT_EQ(fmChipRegister(0x43), 0xFF) << "the carried-out stop silences";
 }
 
 TEST_F(GameMusicTest, ToggleSwitchesOffThenOnFromTheBeginning) {

@@ -9,6 +9,7 @@
 #include "interrupts.h"
 #include "machine.h"
 #include "machine_fixture.h"
+#include "opl2.h"
 #include "pic.h"
 #include "ports.h"
 #include "sample_card.h"
@@ -302,6 +303,27 @@ TEST_F(SampleDriverTest, CardAtAnotherPortIsNotFound) {
 TEST_F(SampleDriverTest, DetectionFindsTheDspAndTheCardsFmChip) {
     EXPECT_EQ(detectSoundCard(), 7);
     EXPECT_EQ(initDigitalSound(), 0) << "detection leaves the card usable";
+}
+
+TEST_F(SampleDriverTest, DetectionAddsTheFmTimerToTheDspCode) {
+    struct Case {
+        const char* name;
+        bool card;
+        bool fmChip;
+        uint16_t code;
+    };
+    const Case cases[] = {{"DSP and FM timer", true, true, 7}, {"DSP, FM silent", true, false, 5},
+                          {"no card", false, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machineReset();
+        SampleCardSettings card;
+        card.present = c.card;
+        configureSampleCard(card);
+        setFmChipPresent(c.fmChip);
+        EXPECT_EQ(detectSoundCard(), c.code);
+    }
+    setFmChipPresent(true);
 }
 
 TEST_F(SampleDriverTest, InternalRoutinesAnswerAsTheirCallersExpect) {
