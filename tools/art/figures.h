@@ -10,8 +10,10 @@ enum class Pose { Stand, Walk, Raise, Point };
 
 struct FigureLook {
     Ramp tunic, cloak, hair, skin, boots, metal, trim;
+    Ramp hose;           // the legs, under a tunic; unseen under a robe
+    uint8_t outline = 0; // the contour colour; 0 for none
     Weapon weapon = Weapon::None;
-    bool helmet = false, hood = false, beard = false, longHair = false, shield = false, cape = true;
+    bool robe = false, helmet = false, hood = false, beard = false, longHair = false, shield = false, cape = true;
     float build = 1.0f;   // shoulder width factor
 };
 
@@ -20,6 +22,10 @@ struct FigureLook {
 // copied transparently.
 void drawFigure(Canvas& canvas, float footX, float footY, float height, const FigureLook& look, Pose pose,
                 int facing = 1);
+
+// The shadow a figure casts on the ground: the pixels in the ellipse move depth (a
+// fraction of their ramp) darker along their own ramps.
+void groundShadow(Canvas& canvas, float cx, float cy, float rx, float ry, const ArtPalette& p, float depth = 0.3f);
 
 // A head-and-shoulders portrait filling w x h at (x, y), background included.
 void drawPortrait(Canvas& canvas, int x, int y, int w, int h, const FigureLook& look, const Ramp& background,

@@ -10,6 +10,7 @@
 #include "lettering.h"
 #include "noise.h"
 #include "palettes.h"
+#include "scene_light.h"
 #include "scenery.h"
 #include "shapes.h"
 
@@ -94,24 +95,39 @@ Canvas paintValleyAtDusk() {
 Canvas paintTavern() {
     const ArtPalette& p = introPalette();
     Canvas c;
-    woodPlanks(c, {0, 0, 319, 199}, p.wood, 12, true, 17, 0.3f);
-    // Beams and the fireplace at the right, whose glow lights the room.
-    for (int x = 0; x < 320; x += 80) woodPlanks(c, {x, 0, x + 9, 199}, p.wood, 10, false, uint32_t(x), 0.2f);
-    stoneBlocks(c, {236, 20, 319, 199}, p.stone, 20, 10, 3, 0.4f);
-    fillRect(c, 252, 120, 305, 199, p.grey.at(0));
-    for (int k = 0; k < 3; ++k) torch(c, 262 + k * 14, 172, 12, p, uint32_t(k + 4));
-    lightPool(c, 240, 160, 170, 120, p.wood, 0.25f);
-    lightPool(c, 240, 160, 100, 80, p.stone, 0.2f);
-    // A table and three mugs along the bottom edge.
-    woodPlanks(c, {0, 184, 235, 199}, p.wood, 5, true, 2, 0.5f);
+    woodPlanks(c, {0, 0, 319, 199}, p.wood, 12, true, 17, 0.26f);
+    // Beams, and the hearth at the right whose fire lights the room.
+    for (int x = 0; x < 320; x += 80) woodPlanks(c, {x, 0, x + 9, 199}, p.wood, 10, false, uint32_t(x), 0.16f);
+    stoneBlocks(c, {236, 20, 319, 199}, p.stone, 20, 10, 3, 0.36f);
+    fillRect(c, 252, 124, 305, 199, p.grey.at(0));
+    verticalGradient(c, {254, 126, 303, 199}, p.stone, 0.02f, 0.14f);
+    woodPlanks(c, {240, 114, 319, 123}, p.wood, 5, true, 8, 0.4f);   // the mantel
+    hearthFire(c, 258, 150, 299, 197, p, 11);
+    // A shelf of jugs on the left wall.
+    woodPlanks(c, {14, 96, 64, 100}, p.wood, 3, true, 19, 0.45f);
+    for (int k = 0; k < 3; ++k) litCapsule(c, float(22 + k * 16), 88, float(22 + k * 16), 94, 4.0f - float(k % 2), 4.5f, k == 1 ? p.steel : p.earth, 0.45f, 0.5f);
     const FigureLook heroes[] = {warriorLook(p), mageLook(p), scoutLook(p)};
     const Pose poses[] = {Pose::Stand, Pose::Raise, Pose::Stand};
     for (int i = 0; i < 3; ++i) drawFigure(c, float(50 + i * 70), 196, 64, heroes[i], poses[i], i == 2 ? -1 : 1);
-    for (int i = 0; i < 3; ++i) litCapsule(c, float(30 + i * 70), 183, float(30 + i * 70), 190, 3.5f, 3.5f, p.steel, 0.5f);
+    // The table in front of them, with their mugs and a candle.
+    woodPlanks(c, {0, 183, 235, 199}, p.wood, 6, true, 2, 0.3f);
+    woodPlanks(c, {0, 177, 237, 182}, p.wood, 3, true, 5, 0.6f);
+    drawLine(c, 0, 183, 237, 183, p.wood.at(1));
+    for (int i = 0; i < 3; ++i) {
+        const float mx = float(28 + i * 70);
+        litCapsule(c, mx + 3.5f, 172, mx + 5.5f, 175, 1.2f, 1.2f, p.steel, 0.35f);   // the handle
+        litCapsule(c, mx, 170, mx, 176, 3.2f, 3.5f, p.steel, 0.5f, 0.55f);
+        fillEllipse(c, mx, 168.5f, 3.2f, 1.2f, [&](int x, int y) { return int(ditheredShade(p.parchment, 0.8f, x, y)); });
+    }
+    litCapsule(c, 186, 168, 186, 177, 2.0f, 2.0f, p.parchment, 0.7f, 0.3f);
+    fillEllipse(c, 186, 164, 1.5f, 3.0f, [&](int x, int y) { return int(ditheredShade(p.fire, 0.9f, x, y)); });
     // A lamp hanging in the upper left.
     drawLine(c, 80, 0, 80, 30, p.grey.at(2));
     torch(c, 80, 40, 8, p, 9);
-    lightPool(c, 80, 40, 70, 50, p.wood, 0.2f);
+    warmLight(c, 0, 0, 190, 150, p, -0.25f);   // the corner far from fire and lamp
+    warmLight(c, 278, 172, 230, 150, p, 0.3f);
+    warmLight(c, 80, 36, 80, 60, p, 0.22f);
+    warmLight(c, 186, 166, 40, 26, p, 0.2f);
     return c;
 }
 
@@ -123,6 +139,7 @@ Canvas paintMorningRoad() {
     fillPolygon(c, {{60, 199}, {300, 199}, {215, 128}, {200, 128}}, [&](int x, int y) {
         return int(ditheredShade(p.earth, 0.55f + (fractalNoise(float(x) * 0.2f, float(y) * 0.2f, 2, 13) - 0.5f) * 0.3f, x, y));
     });
+    roadWear(c, 60, 300, 199, 200, 215, 128, p, 5);
     for (int i = 0; i < 6; ++i) broadTree(c, float(12 + i * 11), float(150 + i * 3), float(40 - i), p.green, p.wood, uint32_t(i + 50));
     conifer(c, 300, 160, 40, p.green, 0.35f);
     return c;
@@ -141,9 +158,10 @@ Canvas paintGateFromAfar() {
     meadow(c, {0, 160, 319, 199}, p.earth, 73, 0.3f, 0.15f);
     torch(c, 112, 112, 9, p, 1);
     torch(c, 208, 112, 9, p, 2);
-    lightPool(c, 112, 112, 30, 30, p.stone, 0.3f);
-    lightPool(c, 208, 112, 30, 30, p.stone, 0.3f);
+    warmLight(c, 112, 114, 40, 44, p, 0.3f);
+    warmLight(c, 208, 114, 40, 44, p, 0.3f);
     const FigureLook heroes[] = {warriorLook(p), mageLook(p), scoutLook(p)};
+    for (int i = 0; i < 3; ++i) groundShadow(c, float(133 + i * 30), 190, 11, 3, p, 0.3f);
     for (int i = 0; i < 3; ++i) drawFigure(c, float(130 + i * 30), 190, 34, heroes[i], Pose::Stand, 1);
     return c;
 }
@@ -173,7 +191,12 @@ Canvas paintCorridor() {
     const ArtPalette& p = introPalette();
     Canvas c;
     corridor(c, p);
+    // Torches on both walls, a near pair and a far one.
+    const struct { int x, y, size; } torches[] = {{34, 74, 14}, {286, 74, 14}, {118, 88, 6}, {202, 88, 6}};
+    for (const auto& t : torches) warmLight(c, float(t.x), float(t.y), float(t.size) * 9, float(t.size) * 8, p, 0.34f);
+    for (int k = 0; k < 4; ++k) torch(c, torches[k].x, torches[k].y, torches[k].size, p, uint32_t(20 + k));
     const FigureLook heroes[] = {warriorLook(p), mageLook(p), scoutLook(p)};
+    for (int i = 0; i < 3; ++i) groundShadow(c, float(116 + i * 50), float(192 - (i % 2) * 6), 22, 5, p, 0.35f);
     for (int i = 0; i < 3; ++i) drawFigure(c, float(110 + i * 50), float(192 - (i % 2) * 6), 70, heroes[i], i == 1 ? Pose::Raise : Pose::Stand, 1);
     return c;
 }

@@ -53,7 +53,6 @@ Canvas paintRoadSpriteSheet() {
     {
         Canvas f(100, 85);
         drawFigure(f, 46, 83, 76, warriorLook(p), Pose::Stand, 1);
-        outlineSprite(f, p.grey.at(0));
         blit(c, f, 0, 0);
     }
     // The leader with raised sword (0, 90, 120 x 95): rows 90..179 only, so the bubble's
@@ -61,7 +60,6 @@ Canvas paintRoadSpriteSheet() {
     {
         Canvas f(100, 90);
         drawFigure(f, 56, 83, 76, warriorLook(p), Pose::Raise, 1);
-        outlineSprite(f, p.grey.at(0));
         blit(c, f, 0, 90);
     }
     // The speech bubble (0, 180, 106 x 20), within columns 0..99 and below row 184,
@@ -81,7 +79,6 @@ Canvas paintRoadSpriteSheet() {
         Canvas f(320, 200);
         drawFigure(f, 228, 181, 70, mageLook(p), Pose::Walk, -1);
         drawFigure(f, 282, 182, 72, scoutLook(p), Pose::Walk, -1);
-        outlineSprite(f, p.grey.at(0));
         blitPart(c, f, 120, 60, 200, 140, 120, 60, true);
     }
     return c;
@@ -91,7 +88,6 @@ Canvas paintCompanionsOverlay(int glowFrame) {
     const ArtPalette& p = introPalette();
     Canvas c;
     drawCompanions(c, p, glowFrame > 0 ? Pose::Raise : Pose::Stand);
-    outlineSprite(c, p.grey.at(0));
     if (glowFrame > 0) {   // the mage's light, flickering between two frames
         const float ox = 228 - 0.02f * 70, oy = 181 - 70 + 0.08f * 70 - 0.5f * 70 - 1.5f;
         const float r = glowFrame == 1 ? 9.0f : 13.0f;
