@@ -125,3 +125,27 @@ TEST_F(CreatorPartyFile, AFailedSaveKeepsTheOldFileAndIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The party our data set ships is what creator shows: read back by creator's own reader.
+TEST_F(CreatorPartyFile, TheDataSetsStartingPartyReadsBack) {
+    const std::string dataDir = freshDataSetDir("creator-starting-party");
+    if (dataDir.empty()) GTEST_SKIP() << "qor_build_data is not built";
+    writeBytes(PARTY_FILE, readBytes(dataDir + "/" + PARTY_FILE));
+    readParty();
+    struct Expected {
+        const char* name;
+        uint8_t gender, portrait;
+    };
+    constexpr Expected EXPECTED[PARTY_SIZE] = {{"GERWIN", 1, 0}, {"ISOLDE", 0, 1}, {"BALDUR", 1, 2}};
+    for (uint8_t m = 0; m < PARTY_SIZE; ++m) {
+        SCOPED_TRACE(EXPECTED[m].name);
+        EXPECT_STREQ(partyMembers[m].name, EXPECTED[m].name);
+        EXPECT_EQ(partyMembers[m].gender != 0, EXPECTED[m].gender != 0);
+        EXPECT_EQ(partyMembers[m].portrait, EXPECTED[m].portrait);
+        EXPECT_GT(partyMembers[m].maxHitPoints, 0);
+    }
+}
+
+}  // namespace
