@@ -215,6 +215,24 @@ uint8_t* screenPixel(int16_t x, int16_t y) {
     return memoryAt(FarPtr{screenPointer.segment, uint16_t(screenPointer.offset + y * SCREEN_WIDTH + x)});
 }
 
+// The frames of a box wipe, inward from the edges or outward from the middle; each
+// pixel of a frame's box takes `value(x, y)`, then the frame waits `delayMs`.
+template <typename Value>
+void runBoxWipe(bool outward, uint8_t delayMs, Value value) {
+    for (loopIndex = 0; loopIndex < BOX_WIPE_STEPS; ++loopIndex) {
+        const int16_t j = outward ? int16_t(BOX_WIPE_STEPS - 1 - loopIndex) : loopIndex;
+        const int16_t x0 = outward ? int16_t(loopIndex + 1) : loopIndex;
+        const int16_t x1 = int16_t(SCREEN_WIDTH - (outward ? 2 : 1) - loopIndex);
+        uint32_t writes = 0;
+        boxWipeStep(j, x0, x1, [&](int16_t x, int16_t y) {
+            *screenPixel(x, y) = value(x, y);
+            ++writes;
+        });
+        chargeScreenSingleWrites(writes);
+        dosDelay(delayMs);
+    }
+}
+
 void copySegmentRows(uint16_t fromSegment, int16_t sx, int16_t sy, int16_t w, int16_t h, uint16_t toSegment,
                      int16_t dx, int16_t dy, bool skipZero) {
     uint32_t written = 0;
@@ -256,42 +274,17 @@ int16_t fileDialogCurtain(uint8_t mode, const char* pattern) {
 }
 
 void boxWipeInwardColour(uint8_t colour, uint8_t delayMs) {
-    for (loopIndex = 0; loopIndex < BOX_WIPE_STEPS; ++loopIndex) {
-        uint32_t writes = 0;
-        boxWipeStep(loopIndex, loopIndex, int16_t(SCREEN_WIDTH - 1 - loopIndex), [&](int16_t x, int16_t y) {
-            *screenPixel(x, y) = colour;
-            ++writes;
-        });
-        chargeScreenSingleWrites(writes);
-        dosDelay(delayMs);
-    }
+    runBoxWipe(false, delayMs, [&](int16_t, int16_t) { return colour; });
 }
 
 void boxWipeInwardToScreen(uint8_t delayMs) {
     const uint8_t* from = bufferPlane(5);
-    for (loopIndex = 0; loopIndex < BOX_WIPE_STEPS; ++loopIndex) {
-        uint32_t writes = 0;
-        boxWipeStep(loopIndex, loopIndex, int16_t(SCREEN_WIDTH - 1 - loopIndex), [&](int16_t x, int16_t y) {
-            *screenPixel(x, y) = from[y * SCREEN_WIDTH + x];
-            ++writes;
-        });
-        chargeScreenSingleWrites(writes);
-        dosDelay(delayMs);
-    }
+    runBoxWipe(false, delayMs, [&](int16_t x, int16_t y) { return from[y * SCREEN_WIDTH + x]; });
 }
 
 void boxWipeOutwardToScreen(uint8_t delayMs) {
     const uint8_t* from = bufferPlane(5);
-    for (loopIndex = 0; loopIndex < BOX_WIPE_STEPS; ++loopIndex) {
-        const int16_t j = int16_t(BOX_WIPE_STEPS - 1 - loopIndex);
-        uint32_t writes = 0;
-        boxWipeStep(j, int16_t(loopIndex + 1), int16_t(SCREEN_WIDTH - 2 - loopIndex), [&](int16_t x, int16_t y) {
-            *screenPixel(x, y) = from[y * SCREEN_WIDTH + x];
-            ++writes;
-        });
-        chargeScreenSingleWrites(writes);
-        dosDelay(delayMs);
-    }
+    runBoxWipe(true, delayMs, [&](int16_t x, int16_t y) { return from[y * SCREEN_WIDTH + x]; });
 }
 
 void savePalette() {

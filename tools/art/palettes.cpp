@@ -34,6 +34,24 @@ void setEntry(Palette6& rgb, int index, Colour c) {
     rgb[size_t(index * 3 + 2)] = uint8_t(c.b);
 }
 
+// Where the ramps both palettes share lie: the same places in both, so a picture part
+// painted for one program keeps its colours in the other.
+void placeCommonRamps(ArtPalette& p) {
+    p.wood = {32, 16};
+    p.skin = {48, 16};
+    p.green = {64, 16};
+    p.sky = {80, 16};
+    p.red = {96, 16};
+    p.gold = {112, 16};
+    p.violet = {128, 16};
+    p.fire = {144, 16};
+    p.parchment = {160, 16};
+    p.steel = {193, 15};
+    p.rose = {208, 16};
+    p.water = {224, 16};
+    p.leather = {240, 15};
+}
+
 // The ramps both palettes share.
 void paintCommonRamps(ArtPalette& p) {
     paintRamp(p.rgb, p.wood, {{5, 2, 1}, {22, 12, 5}, {40, 26, 12}, {54, 40, 24}});
@@ -57,20 +75,8 @@ ArtPalette makeIntroPalette() {
     ArtPalette p;
     p.grey = {1, 15};
     p.stone = {16, 16};
-    p.wood = {32, 16};
-    p.skin = {48, 16};
-    p.green = {64, 16};
-    p.sky = {80, 16};
-    p.red = {96, 16};
-    p.gold = {112, 16};
-    p.violet = {128, 16};
-    p.fire = {144, 16};
-    p.parchment = {160, 16};
+    placeCommonRamps(p);
     p.earth = {176, 16};
-    p.steel = {193, 15};
-    p.rose = {208, 16};
-    p.water = {224, 16};
-    p.leather = {240, 15};
     paintRamp(p.rgb, p.grey, {{2, 2, 3}, {30, 30, 32}, {60, 60, 62}});
     paintRamp(p.rgb, p.stone, {{3, 3, 6}, {16, 17, 22}, {32, 33, 38}, {52, 53, 57}});
     paintRamp(p.rgb, p.earth, {{5, 4, 2}, {18, 15, 8}, {32, 28, 16}, {46, 42, 28}});
@@ -84,19 +90,7 @@ ArtPalette makeCreatorPalette() {
     p.grey = {1, 12};
     p.stone = {176, 16};
     p.earth = p.stone;
-    p.wood = {32, 16};
-    p.skin = {48, 16};
-    p.green = {64, 16};
-    p.sky = {80, 16};
-    p.red = {96, 16};
-    p.gold = {112, 16};
-    p.violet = {128, 16};
-    p.fire = {144, 16};
-    p.parchment = {160, 16};
-    p.steel = {193, 15};
-    p.rose = {208, 16};
-    p.water = {224, 16};
-    p.leather = {240, 15};
+    placeCommonRamps(p);
     paintRamp(p.rgb, p.grey, {{2, 2, 3}, {30, 30, 32}, {58, 58, 60}});
     paintRamp(p.rgb, p.stone, {{3, 3, 5}, {15, 15, 19}, {30, 30, 34}, {50, 50, 54}});
     paintRamp(p.rgb, {14, 18}, {{20, 20, 22}, {40, 40, 42}});   // spare entries between the text colours
