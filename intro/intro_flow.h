@@ -2,8 +2,6 @@
 // picture, end with exit code 0.
 #pragma once
 
-constexpr const char LAUNCH_MESSAGE[] = "BITTE PROGRAMM QORSTART.BAT STARTEN !";
-
 int introMain(int argc, char** argv);
 // Stops the music and gives the timer back; the end of a normal run and of a quit.
 void endIntro();

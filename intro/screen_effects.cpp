@@ -10,6 +10,7 @@
 #include "music.h"
 #include "palette.h"
 #include "pictures.h"
+#include "random.h"
 #include "vga.h"
 
 Star stars[STAR_COUNT] = {};
@@ -20,9 +21,6 @@ constexpr int16_t MELT_COLUMNS = 320;
 constexpr int BLIND_COUNT = 16;
 constexpr int16_t BLIND_WIDTH = 20;
 constexpr uint16_t PALETTE_ENTRY_BYTES = 3;
-
-// rand() scaled to 0..range-1 with the product in 32 bits, as the 16-bit code formed it.
-int16_t randomBelow(int32_t range) { return int16_t(int32_t(dosRand()) * range / 32768); }
 
 void restartStar(Star& star) {
     star.x = 319;

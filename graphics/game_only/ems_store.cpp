@@ -37,8 +37,6 @@ EmsRegisters callEms(uint8_t function, uint16_t al = 0, uint16_t bx = 0, uint16_
     return regs;
 }
 
-uint16_t physicalPageSegment(uint8_t physical) { return uint16_t(emsPageFrame + physical * EMS_PAGE_PARAGRAPHS); }
-
 // Key wait "unbuffered, without echo", then the failure result.
 int16_t failAfterKey() {
     dosGetch();
@@ -97,6 +95,8 @@ void releaseSoundInterrupts() {
 }
 
 }  // namespace
+
+uint16_t physicalPageSegment(uint8_t physical) { return uint16_t(emsPageFrame + physical * EMS_PAGE_PARAGRAPHS); }
 
 int16_t detectEmsDriver() {
     const FarPtr vector = getInterruptVector(EMS_INTERRUPT);

@@ -45,6 +45,8 @@ void drawEmsSprite(uint8_t logical, uint8_t physical, uint8_t sprite, ScreenBuff
 void copyEmsPageOut(uint8_t logical, uint8_t physical, FarPtr destination);
 void copyEmsPageToBufferQuarter(uint8_t logical, uint8_t physical, ScreenBufferId buffer, uint8_t quarter);
 void setEmsPagePointers(uint8_t physical);
+// The segment of a physical page in the page frame.
+uint16_t physicalPageSegment(uint8_t physical);
 
 // Logical page 23 holds one 176 x 60 picture from byte 102 instead of sprites.
 constexpr uint8_t EMS_PICTURE_PAGE = 23;

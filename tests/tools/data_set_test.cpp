@@ -17,6 +17,8 @@
 #include "party_file.h"
 #include "tool_test_support.h"
 
+using namespace data_set;
+
 namespace {
 
 constexpr double BUILD_LIMIT_SECONDS = 10;

@@ -10,6 +10,8 @@
 #include "sound_files.h"
 #include "sprite_page.h"
 
+using namespace data_set;
+
 namespace {
 
 TEST(SpritePageTest, TableOffsetsPointAtEachSpriteHeaderAndPackedRows) {

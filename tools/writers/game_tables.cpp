@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+namespace data_set {
+
 namespace {
 
 void tooMany(size_t count, size_t limit, const char* what) {
@@ -86,3 +88,5 @@ bool writeDungeonFile(const std::string& path, const std::vector<LevelMap>& leve
 bool writeLevelEventFile(const std::string& path, const std::vector<EventRecord>& events) {
     return writeFileBytes(path, encodeLevelEventFile(events));
 }
+
+}  // namespace data_set

@@ -10,18 +10,10 @@
 #include <vector>
 
 #include "byte_writer.h"
+#include "game_tables_layout.h"
 
-constexpr size_t ITEM_RECORD_SIZE = 12, ITEM_RECORD_COUNT = 300;
-constexpr size_t ITEM_NAME_SIZE = 21, ITEM_NAME_COUNT = 100;
-constexpr size_t ITEM_FILE_SIZE = ITEM_RECORD_SIZE * ITEM_RECORD_COUNT + ITEM_NAME_SIZE * ITEM_NAME_COUNT;
-constexpr size_t MONSTER_RECORD_SIZE = 16, MONSTER_RECORD_COUNT = 500;
-constexpr size_t MONSTER_FILE_SIZE = MONSTER_RECORD_SIZE * MONSTER_RECORD_COUNT;
-constexpr size_t MAP_WIDTH = 30, MAP_CELLS = MAP_WIDTH * MAP_WIDTH, LEVEL_COUNT = 16;
-constexpr size_t DUNGEON_SPARE_BYTES = 100;
-constexpr size_t DUNGEON_FILE_SIZE = MAP_CELLS * LEVEL_COUNT + DUNGEON_SPARE_BYTES;
-constexpr size_t EVENT_RECORD_SIZE = 20, EVENT_RECORD_COUNT = 200, EVENT_PARAMETERS = 7;
-constexpr size_t EVENT_FILE_SIZE = EVENT_RECORD_SIZE * EVENT_RECORD_COUNT;
-constexpr int16_t CARRIED_CELL = 2000;
+// In a namespace of their own: the game has records of the same names.
+namespace data_set {
 
 struct ItemRecord {
     int16_t level = 0, cell = 0, icon = 0, nameIndex = 0, itemClass = 0, value = 0;
@@ -51,3 +43,5 @@ bool writeItemFile(const std::string& path, const std::vector<ItemRecord>& items
 bool writeMonsterFile(const std::string& path, const std::vector<MonsterRecord>& monsters);
 bool writeDungeonFile(const std::string& path, const std::vector<LevelMap>& levels);
 bool writeLevelEventFile(const std::string& path, const std::vector<EventRecord>& events);
+
+}  // namespace data_set

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace data_set {
+
 Bytes encodePartyMember(const PartyMember& m) {
     Bytes out;
     ByteWriter w(out);
@@ -51,3 +53,5 @@ Bytes encodeParty(const Party& party) {
 }
 
 bool writePartyFile(const std::string& path, const Party& party) { return writeFileBytes(path, encodeParty(party)); }
+
+}  // namespace data_set

@@ -5,6 +5,8 @@
 
 #include "data_set_files.h"
 
+using namespace data_set;
+
 namespace {
 
 PartyMember member(uint8_t gender, const char* name, uint8_t portrait, uint8_t slot, int16_t hitPoints,

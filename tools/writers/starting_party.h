@@ -7,6 +7,6 @@
 
 #include "party_file.h"
 
-Party startingParty();
+data_set::Party startingParty();
 // Writes the starting party unless the directory already holds a party file.
 bool writeStartingParty(const std::string& dataDir);

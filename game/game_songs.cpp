@@ -1,4 +1,4 @@
-// The game's songs: "RPG000.CMF" to "RPG013.CMF" for the levels, the three ending songs,
+// The game's song rule: "RPG000.CMF" to "RPG013.CMF" for the levels, the three ending songs,
 // the game-over song, and "RPG0.CMF" for any other number. The name is built in the
 // first message line, as the game builds all its file names there.
 #include <cstdio>

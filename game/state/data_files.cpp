@@ -1,0 +1,105 @@
+// Each loader reads its block over a byte image of the table, so that a short file
+// changes exactly the bytes it holds, then decodes the image record by record.
+#include "data_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "dos.h"
+#include "ems_slots.h"
+#include "ems_store.h"
+#include "game_state.h"
+#include "messages.h"
+#include "records_io.h"
+
+namespace {
+
+// Reads up to `bytes` of the open file over `image`; false when it does not open.
+bool readBlock(const char* fileName, uint8_t* image, std::size_t bytes) {
+    DosFile* file = dosOpen(fileName, DosOpenMode::Read);
+    if (!file) return false;
+    dosRead(file, image, bytes);
+    dosClose(file);
+    return true;
+}
+
+template <typename Record, std::size_t Size>
+void readRecords(const char* fileName, Record* table, std::size_t count, void (*decode)(const uint8_t*, Record&),
+                 void (*encode)(const Record&, uint8_t*)) {
+    static uint8_t image[Size];
+    for (std::size_t k = 0; k < count; ++k) encode(table[k], image + k * (Size / count));
+    if (!readBlock(fileName, image, Size)) return;
+    for (std::size_t k = 0; k < count; ++k) decode(image + k * (Size / count), table[k]);
+}
+
+// A name must end within its field, or drawing and copying it run into the next one.
+void terminate(char* field, std::size_t size) {
+    if (!std::memchr(field, '\0', size)) field[size - 1] = '\0';
+}
+
+bool isFreePortraitSlot(uint8_t slot) {
+    return std::find(FREE_PORTRAIT_SLOTS.begin(), FREE_PORTRAIT_SLOTS.end(), slot) != FREE_PORTRAIT_SLOTS.end();
+}
+
+// Portraits go only into the slots nothing else uses, one each: any other slot would
+// overwrite a sample or a sprite page, and one past the 34 ends the run in the map call.
+void keepPortraitSlotsApart() {
+    const uint8_t a = partyMembers[0].portraitSlot, b = partyMembers[1].portraitSlot,
+                  c = partyMembers[2].portraitSlot;
+    const bool usable = isFreePortraitSlot(a) && isFreePortraitSlot(b) && isFreePortraitSlot(c) && a != b &&
+                        a != c && b != c;
+    if (usable) return;
+    for (std::size_t m = 0; m < PARTY_SIZE; ++m) partyMembers[m].portraitSlot = DEFAULT_PORTRAIT_SLOTS[m];
+}
+
+}  // namespace
+
+void loadItemTable(const char* fileName) {
+    static uint8_t image[ITEM_FILE_SIZE];
+    for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) encodeItemRecord(items[k], image + k * ITEM_RECORD_SIZE);
+    std::memcpy(image + ITEM_RECORDS_BYTES, itemNames, ITEM_NAMES_BYTES);
+    if (!readBlock(fileName, image, ITEM_FILE_SIZE)) return;
+    for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) decodeItemRecord(image + k * ITEM_RECORD_SIZE, items[k]);
+    std::memcpy(itemNames, image + ITEM_RECORDS_BYTES, ITEM_NAMES_BYTES);
+    for (auto& name : itemNames) terminate(name, ITEM_NAME_SIZE);
+}
+
+void loadMonsterTable(const char* fileName) {
+    readRecords<MonsterRecord, MONSTER_FILE_SIZE>(fileName, monsters, MONSTER_RECORD_COUNT, decodeMonsterRecord,
+                                                  encodeMonsterRecord);
+}
+
+void loadDungeonMaps(const char* fileName) {
+    if (readBlock(fileName, dungeonMaps, DUNGEON_FILE_SIZE)) std::memcpy(levelMap, dungeonMaps, MAP_CELLS);
+    std::memset(automapStore, 0, MAP_CELLS * LEVEL_COUNT);
+}
+
+void loadLevelEvents(const char* fileName) {
+    readRecords<EventRecord, EVENT_FILE_SIZE>(fileName, levelEvents, EVENT_RECORD_COUNT, decodeEventRecord,
+                                              encodeEventRecord);
+}
+
+void loadParty() {
+    static uint8_t image[PARTY_FILE_SIZE];
+    for (std::size_t m = 0; m < PARTY_SIZE; ++m) encodePartyMember(partyMembers[m], image + m * PARTY_MEMBER_SIZE);
+    if (readBlock(PARTY_FILE_NAME, image, PARTY_FILE_SIZE))
+        for (std::size_t m = 0; m < PARTY_SIZE; ++m) {
+            decodePartyMember(image + m * PARTY_MEMBER_SIZE, partyMembers[m]);
+            terminate(partyMembers[m].name, PARTY_NAME_SIZE);
+        }
+    keepPortraitSlotsApart();
+    for (const PartyMember& member : partyMembers) {
+        std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, "%u", unsigned(member.portrait));
+        std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "CHARA%.5s.PIC", messageLines[1]);
+        loadFileToEmsPage(member.portraitSlot, EMS_LOAD_PAGE, messageLines[0]);
+    }
+}
+
+bool partyFileComplete() {
+    DosFile* file = dosOpen(PARTY_FILE_NAME, DosOpenMode::Read);
+    if (!file) return false;
+    const long length = dosFileLength(file);
+    dosClose(file);
+    return length >= long(PARTY_FILE_SIZE);
+}
