@@ -2,7 +2,6 @@
 // each must have: the one table the builder writes by and the data-set test checks.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace data_file {
@@ -19,6 +18,13 @@ enum class FileLayout : uint8_t {
     IntroSong,      // a song that fits the intro's 22000-byte music buffer
     PartyRecords,   // three 87-byte member records
     ScreenPicture,  // run-length coded 320 x 200 picture with its 768-byte palette
+    RawPicture,     // 64000 bytes, rows of 320, no palette (".PIC")
+    GameSong,       // a song that fits the game's 12000-byte music buffer
+    SoundEffect,    // ".REV": 26 header bytes and 8-bit samples, at most 16000 bytes
+    ItemTable,      // "RGEG.DAT": 300 item records and 100 names
+    MonsterTable,   // "RMON.DAT": 500 monster records
+    DungeonMaps,    // "RDUN.DAT": 16 level maps and 100 spare bytes
+    LevelEvents,    // "RACT" n ".DUN": 200 event records
 };
 
 struct ProgramFile {
@@ -30,7 +36,7 @@ struct ProgramFile {
 // "RPGSOU.INF" is not among them: `intro` writes it and takes defaults while it is
 // missing. "FILE.QXP" belongs to a dialog that no program calls, and "RPGT018.QXP" is
 // never shown.
-constexpr std::array<ProgramFile, 34> PROGRAM_FILES = {{
+constexpr ProgramFile PROGRAM_FILES[] = {
     {data_file::INTRO_FONT, FileLayout::Font, "intro"},
     {data_file::INTRO_SONG, FileLayout::IntroSong, "intro"},
     {data_file::INTRO_SONG_UNPLAYED, FileLayout::IntroSong, "intro"},
@@ -66,4 +72,10 @@ constexpr std::array<ProgramFile, 34> PROGRAM_FILES = {{
     {"tgw003.qxp", FileLayout::ScreenPicture, "creator"},
     // `game`'s, written beside them and checked the same way.
     {data_file::GAME_FONT, FileLayout::Font, "game"},
-}};
+    // game: pictures of the interface and the party
+
+    // game: sound effects and songs
+
+    // game: the dungeon's tables
+
+};

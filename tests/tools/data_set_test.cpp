@@ -13,8 +13,10 @@
 #include "cmf_reader.h"
 #include "data_set_files.h"
 #include "font_file.h"
+#include "game_tables.h"
 #include "intro_songs.h"
 #include "party_file.h"
+#include "sound_files.h"
 #include "tool_test_support.h"
 
 using namespace data_set;
@@ -22,6 +24,7 @@ using namespace data_set;
 namespace {
 
 constexpr double BUILD_LIMIT_SECONDS = 10;
+constexpr size_t GAME_MUSIC_BUFFER_SIZE = 12000;
 constexpr size_t PCX_HEADER_SIZE = 128, PCX_PALETTE_SIZE = 768, SCREEN_PIXELS = 64000;
 constexpr uint8_t PCX_PALETTE_MARKER = 0x0C;
 
@@ -60,8 +63,11 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
     switch (layout) {
     case FileLayout::Font:
         return f.size() == FONT_FILE_SIZE ? "" : "not 2048 bytes";
-    case FileLayout::IntroSong: {
-        if (f.size() > INTRO_MUSIC_BUFFER_SIZE) return "larger than the intro's music buffer";
+    case FileLayout::IntroSong:
+    case FileLayout::GameSong: {
+        const bool intro = layout == FileLayout::IntroSong;
+        if (f.size() > (intro ? INTRO_MUSIC_BUFFER_SIZE : GAME_MUSIC_BUFFER_SIZE))
+            return intro ? "larger than the intro's music buffer" : "larger than the game's music buffer";
         const ReadSong s = readSong(f);
         if (s.endEventAt + 3 != f.size()) return "bytes after the end event";
         if (s.instrumentOffset + size_t(s.instrumentCount) * cmf_layout::INSTRUMENT_SIZE > s.musicOffset)
@@ -80,6 +86,19 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
     }
     case FileLayout::ScreenPicture:
         return screenPictureProblem(f);
+    case FileLayout::RawPicture:
+        return f.size() == SCREEN_PIXELS ? "" : "not 64000 bytes";
+    case FileLayout::SoundEffect:
+        if (f.size() > SOUND_EFFECT_MAX_FILE) return "larger than a sample slot";
+        return f.size() > SOUND_EFFECT_HEADER_SIZE + SOUND_EFFECT_UNPLAYED ? "" : "no playable sample";
+    case FileLayout::ItemTable:
+        return f.size() == ITEM_FILE_SIZE ? "" : "not 5700 bytes";
+    case FileLayout::MonsterTable:
+        return f.size() == MONSTER_FILE_SIZE ? "" : "not 8000 bytes";
+    case FileLayout::DungeonMaps:
+        return f.size() == DUNGEON_FILE_SIZE ? "" : "not 14500 bytes";
+    case FileLayout::LevelEvents:
+        return f.size() == EVENT_FILE_SIZE ? "" : "not 4000 bytes";
     }
     return "unknown layout";
 }
