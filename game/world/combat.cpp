@@ -1,8 +1,18 @@
 // Combat values. Defence is shown on the sheet only: no damage is ever reduced by it.
 #include "combat.h"
 
+#include "font.h"
 #include "game_state.h"
 #include "item_classes.h"
+#include "party_panel.h"
+#include "sound_effects.h"
+
+namespace {
+constexpr uint8_t MALE_SCREAM = 26, FEMALE_SCREAM = 27;
+constexpr uint8_t HURT_FRAMES = 30;
+constexpr int16_t DAMAGE_NUMBER_DX = 4, DAMAGE_NUMBER_Y = 166;
+constexpr uint8_t DAMAGE_NUMBER_COLOUR = 31;
+}  // namespace
 
 void computeCombatValues(uint8_t member) {
     PartyMember& m = partyMembers[member];
@@ -20,4 +30,22 @@ void computeCombatValues(uint8_t member) {
     }
     m.attack = attack;
     m.defence = defence;
+}
+
+void damagePartyMember(uint8_t member, int16_t amount) {
+    for (int tries = 0; tries < 3 && partyMembers[member].hitPoints == 0; ++tries) member = uint8_t((member + 1) % 3);
+    PartyMember& m = partyMembers[member];
+    playSoundEffect(m.gender == 0 ? FEMALE_SCREAM : MALE_SCREAM);
+    m.hitPoints = int16_t(m.hitPoints - amount);
+    drawPortraitFace(member, FACE_HURT, 0);
+    m.faceTimer = HURT_FRAMES;
+    drawNumber(4, amount, int16_t(partyPanelColumns.portraitX[member] + DAMAGE_NUMBER_DX), DAMAGE_NUMBER_Y,
+               DAMAGE_NUMBER_COLOUR, -1);
+    if (m.hitPoints <= 0) {
+        m.hitPoints = 0;
+        m.magicEnergy = 0;
+        drawPortraitFace(member, FACE_DEAD, 0);
+        m.faceTimer = 0;
+    }
+    drawPartyBars();
 }

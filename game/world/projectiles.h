@@ -1,0 +1,14 @@
+// Things that move one cell per world step by themselves: spell missiles, thrown items,
+// monster shots and trap missiles (projectile slots 0..11), and doors opening or
+// closing leaf by leaf (four door animation slots).
+#pragma once
+
+#include <cstdint>
+
+constexpr int16_t THROWN_ITEM = 10;   // projectile type of a thrown item
+
+// Fills the first free slot and plays the launch sample for types below 7; returns false
+// (and does nothing, not even the sound) when all twelve slots are busy.
+bool spawnProjectile(int16_t cell, uint8_t direction, uint8_t spare, uint8_t range, int16_t type, int16_t item);
+// Fills the first free door slot and plays the door sample; nothing when all are busy.
+void startDoorAnimation(int16_t cell, uint8_t mode, uint8_t doorKind);
