@@ -1,19 +1,217 @@
-// The frame loop as far as the game is built: the view of the party's place drawn into
-// buffer 5 and shown at every retrace with the music kept going, until the program is
-// asked to end.
+// One pass of the frame loop: music, the end of the game, the step count and upkeep,
+// the view, the world's motion, the panel's timers, the cursor, the screen, then the
+// after-step checks and one input. Every game timer counts these passes.
 #include "frame_loop.h"
 
+#include <cstring>
+
+#include "cell_values.h"
+#include "dos.h"
+#include "font.h"
+#include "game_main.h"
+#include "game_state.h"
+#include "input_dispatch.h"
+#include "item_icons.h"
+#include "levels.h"
+#include "mouse.h"
 #include "music.h"
+#include "party_panel.h"
+#include "pictures.h"
 #include "screen_buffers.h"
+#include "sound_effects.h"
 #include "view_cells.h"
 #include "view_renderer.h"
 
+namespace {
+
+constexpr ScreenBufferId VIEW_BUFFER = 5;
+constexpr int16_t FAST_PROCESSOR = 9;
+constexpr uint8_t STEP_COUNTED = 2;
+constexpr uint8_t STATUS_COLOUR = 31;
+constexpr int16_t STATUS_X = 5, STATUS_Y = 126;
+constexpr int INVENTORY_BAR_SLOTS = 9;
+constexpr int16_t INVENTORY_BAR_X = 24, INVENTORY_BAR_STEP = 21, INVENTORY_BAR_Y = 182;
+constexpr int16_t COOLDOWN_COVER_X = 300, COOLDOWN_COVER_Y = 59, COOLDOWN_COVER_W = 20, COOLDOWN_COVER_H = 32;
+constexpr int16_t CURSOR_LIMIT_X = 303, CURSOR_LIMIT_Y = 183;
+constexpr int16_t ARROW_X = 0, ARROW_Y = 190, ARROW_W = 11, ARROW_H = 10;
+constexpr int16_t BUTTON_AREA_X = 235, BUTTON_AREA_Y = 125;
+constexpr uint8_t FALL_SAMPLE = 24, PLATE_SAMPLE = 25;
+constexpr unsigned FALL_PAUSE_MS = 200, FALL_FRAME_MS = 100;
+constexpr uint8_t STARTLED_FRAMES = 30;
+constexpr const char* FALL_PICTURES[] = {"RG0.QXB", "RG1.QXB", "RG2.QXB", "RG3.QXB"};
+
+bool partyAlive() {
+    for (const PartyMember& m : partyMembers)
+        if (m.hitPoints > 0) return true;
+    return false;
+}
+
+bool questItemCarried() {
+    return questItem > 0 && questItem < int16_t(ITEM_RECORD_COUNT) && items[questItem].cell == CARRIED_CELL;
+}
+
+void killIfSpent(uint8_t member) {
+    PartyMember& m = partyMembers[member];
+    if (m.hitPoints > 0) return;
+    m.hitPoints = 0;
+    m.magicEnergy = 0;
+    drawPortraitFace(member, FACE_DEAD, 0);
+    m.faceTimer = 0;
+    drawPartyBars();
+}
+
+// The cell tests of a counted step see the cell of the frame before: after a plain step
+// the one just left, after the stairs or a fall the one reached.
+void testStepCell() {
+    const int16_t v = viewValues[SLOT_PARTY];
+    if (v == cell::TURNING) partyFacing = uint8_t(partyFacing > 2 ? partyFacing - 2 : partyFacing + 2);
+    // Values 100, 10 and 12 run the cell's event here once the event interpreter exists.
+}
+
+void drawCooldownCovers() {
+    for (uint8_t m = 0; m < PARTY_SIZE; ++m) {
+        PartyMember& member = partyMembers[m];
+        if (member.cooldown == 0) continue;
+        --member.cooldown;
+        copyRectTransparent(2, COOLDOWN_COVER_X, COOLDOWN_COVER_Y, COOLDOWN_COVER_W, COOLDOWN_COVER_H, VIEW_BUFFER,
+                            partyPanelColumns.spellIconX[m], PORTRAIT_Y);
+    }
+}
+
+void drawInventoryBar() {
+    for (int k = 0; k < INVENTORY_BAR_SLOTS; ++k) {
+        const int slot = inventoryScroll + k;
+        if (slot < 0 || slot >= int(INVENTORY_SLOTS)) continue;
+        const uint8_t item = inventory[slot];
+        if (item == 0) continue;
+        drawItemIcon(items[item].icon, VIEW_BUFFER, int16_t(INVENTORY_BAR_X + INVENTORY_BAR_STEP * k), INVENTORY_BAR_Y);
+    }
+}
+
+// The after-step checks see the cell reached. Returns false when the pass ends early.
+bool runAfterStepChecks() {
+    partyMoved = 0;
+    // A scene object ahead (124) runs its event here once the event interpreter exists.
+    if (viewValues[SLOT_AHEAD] == cell::SCENE_OBJECT) return false;
+    const int16_t v = viewValues[SLOT_PARTY];
+    if (v == cell::PLATE) {
+        playSoundEffect(PLATE_SAMPLE);
+        waitScaled(10);
+        // The plate's event runs here once the event interpreter exists.
+        waitScaled(20);
+    }
+    // The traps of 11 and 14 spring here once traps exist.
+    if ((v == cell::PIT || v == cell::HIDDEN_PIT) && currentLevel > 0) {
+        fallThroughPit();
+        return false;
+    }
+    return true;
+}
+
+enum class PassResult : uint8_t { Continue, EndGame };
+
+PassResult runPass() {
+    keepMusicPlaying();
+    if (!partyAlive()) {
+        // The game-over sequence plays here once it exists; it ends in a new game.
+        startNewGame();
+        return PassResult::Continue;
+    }
+    // The ending plays here once it exists; then the program ends.
+    if (questItemCarried()) return PassResult::EndGame;
+    if (partyMoved == 1) countStep();
+    if (stepFrameCounter == 2) stepFrameCounter = 0;
+    computeViewCells();
+    drawDungeonView();
+    // Projectiles and doors move here every few passes once the world moves.
+    if (++projectileTick > projectileStepDivider) projectileTick = 0;
+    drawFrameOverlays();
+    // The monster schedule runs here once monsters move.
+    drawCursor();
+    if (cpuType == FAST_PROCESSOR) waitVerticalRetrace();
+    showBuffer(VIEW_BUFFER);
+    // A monster's death bursts here once combat exists.
+    if (partyMoved != 0 && !runAfterStepChecks()) return PassResult::Continue;
+    if (dispatchInput() == DispatchResult::OpenOptions) {
+        // The options box opens here once it exists.
+    }
+    return PassResult::Continue;
+}
+
+}  // namespace
+
+void runUpkeep() {
+    for (uint8_t m = 0; m < PARTY_SIZE; ++m) {
+        PartyMember& member = partyMembers[m];
+        if (member.food >= 1)
+            --member.food;
+        else if (member.hitPoints >= 1) {
+            --member.hitPoints;
+            drawPartyBars();
+        }
+        if (member.water >= 2)
+            member.water = uint8_t(member.water - 2);
+        else if (member.hitPoints >= 2) {
+            member.hitPoints = int16_t(member.hitPoints - 2);
+            drawPartyBars();
+        }
+        if (member.disease > 0) {
+            ++member.disease;
+            member.hitPoints = int16_t(member.hitPoints - member.disease);
+        }
+        if (member.poison > 0) {
+            ++member.poison;
+            member.hitPoints = int16_t(member.hitPoints - member.poison);
+        }
+        killIfSpent(m);
+    }
+}
+
+void countStep() {
+    partyMoved = STEP_COUNTED;
+    ++stepCounter;
+    if (stepCounter >= FOOD_ROUND_STEPS) {
+        runUpkeep();
+        stepCounter = 0;
+    }
+    testStepCell();
+}
+
+void drawFrameOverlays() {
+    drawCooldownCovers();
+    countDownFaceTimers();
+    if (statusTextTimer > 0) {
+        --statusTextTimer;
+        drawText(VIEW_BUFFER, statusText, STATUS_X, STATUS_Y, STATUS_COLOUR, -1);
+    }
+    drawInventoryBar();
+}
+
+void drawCursor() {
+    readMousePosition();
+    if (mouseY > CURSOR_LIMIT_Y) mouseY = CURSOR_LIMIT_Y;
+    if (mouseX > CURSOR_LIMIT_X) mouseX = CURSOR_LIMIT_X;
+    const bool overButtons = mouseX > BUTTON_AREA_X && mouseY > BUTTON_AREA_Y;
+    if (overButtons || heldItemIcon == 0)
+        copyRectTransparent(2, ARROW_X, ARROW_Y, ARROW_W, ARROW_H, VIEW_BUFFER, mouseX, mouseY);
+    else if (heldItemIcon > 0)
+        drawItemIcon(heldItemIcon, VIEW_BUFFER, mouseX, mouseY);
+}
+
+void fallThroughPit() {
+    dosDelay(FALL_PAUSE_MS);
+    for (int k = 0; k < 4; ++k) {
+        if (loadPcxData(5, FALL_PICTURES[k])) decodePcxRect(5, 0, uint16_t(pcxPixelCount), uint16_t(pcxWidth), 32, 0);
+        if (k < 3) dosDelay(FALL_FRAME_MS);
+    }
+    setPortraitFace(ALL_MEMBERS, FACE_STARTLED, STARTLED_FRAMES);
+    changeLevel(LEVEL_DOWN);
+    computeViewCells();
+    partyMoved = 1;
+    playSoundEffect(FALL_SAMPLE);
+}
+
 void runFrameLoop() {
-    for (;;) {
-        keepMusicPlaying();
-        computeViewCells();
-        drawDungeonView();
-        waitVerticalRetrace();
-        showBuffer(5);
+    while (runPass() == PassResult::Continue) {
     }
 }

@@ -1,0 +1,361 @@
+// Keys and the 18 click regions of the game screen, tested in order; the first that
+// matches acts, and a region whose condition fails passes the click on. The pointer is
+// the one the frame loop's cursor step limited to 303 x 183.
+#include "input_dispatch.h"
+
+#include <cstring>
+
+#include "cell_values.h"
+#include "dos.h"
+#include "ems_slots.h"
+#include "game_state.h"
+#include "levels.h"
+#include "mouse.h"
+#include "party_panel.h"
+#include "projectiles.h"
+#include "sound_effects.h"
+#include "view_cells.h"
+#include "view_effects.h"
+
+namespace {
+
+constexpr uint8_t REFUSED_SAMPLE = 24;
+constexpr uint8_t LEVER_SAMPLE = 28;
+constexpr uint8_t SWITCH_SAMPLE = 29;
+constexpr uint8_t FOUNTAIN_SOUND = 2;   // "R2.REV"
+constexpr uint8_t MESSAGE_FRAMES_SHORT = 20, MESSAGE_FRAMES_LONG = 30;
+constexpr uint8_t STARTLED_FRAMES = 30;
+constexpr uint8_t THROW_RANGE = 7;
+constexpr int16_t MONSTER_BLOCKS = 120;   // a monster makes the target count as blocked
+
+void say(const char* text, uint8_t frames) {
+    std::strncpy(statusText, text, STATUS_TEXT_SIZE - 1);
+    statusText[STATUS_TEXT_SIZE - 1] = '\0';
+    statusTextTimer = frames;
+}
+
+// Two cells that share a side: no step may wrap around a row's end.
+bool neighbours(int16_t a, int16_t b) {
+    const int ra = a / int(MAP_WIDTH), ca = a % int(MAP_WIDTH), rb = b / int(MAP_WIDTH), cb = b % int(MAP_WIDTH);
+    const int dr = ra > rb ? ra - rb : rb - ra, dc = ca > cb ? ca - cb : cb - ca;
+    return dr + dc == 1;
+}
+
+uint8_t facing() { return partyFacing; }
+int16_t aheadValue() { return viewValues[SLOT_AHEAD]; }
+int16_t aheadCell() { return viewCells[SLOT_AHEAD]; }
+bool monsterAhead() { return monsterMap[aheadCell()] > 0; }
+
+// ---- Fixtures.
+
+// The next lever state after a click, from the state clicked and the floor the party
+// stands on; -1 when the lever jams.
+int16_t nextLeverBase(int16_t clickedBase, int16_t floor, bool unchanged, int16_t leftBase) {
+    switch (clickedBase) {
+        case 214: return floor == 16 ? 222 : unchanged ? 218 : leftBase;
+        case 218: return unchanged ? (floor == 0 || floor == 18 ? 226 : 222) : leftBase;
+        case 222: return floor == 16 ? 214 : unchanged ? 226 : leftBase;
+        default:
+            if (!unchanged) return leftBase;
+            if (floor == 18) return -1;
+            return floor == 0 ? 218 : 214;
+    }
+}
+
+// An event may move the party away; a fixture's new state is written only where it was used.
+struct Place {
+    uint8_t level;
+    int16_t cell;
+};
+Place placeNow() { return {currentLevel, partyCell}; }
+bool stillAt(const Place& p) { return p.level == currentLevel && p.cell == partyCell; }
+
+void runFixtureEvent(int16_t) {
+    // The cell's event runs here once the event interpreter exists.
+}
+
+void useLever(int16_t v) {
+    const int16_t c = aheadCell();
+    fixtureFacing = facing();
+    const Place before = placeNow();
+    runFixtureEvent(c);
+    const bool unchanged = levelMap[c] == v;
+    const int16_t next = nextLeverBase(int16_t(v - fixtureFacing), viewValues[SLOT_PARTY], unchanged,
+                                       int16_t(levelMap[c] - fixtureFacing));
+    partyMoved = 1;
+    if (next < 0) {
+        say(LEVER_JAMMED, MESSAGE_FRAMES_LONG);
+        return;
+    }
+    if (stillAt(before)) levelMap[c] = uint8_t(next + fixtureFacing);
+    playSoundEffect(LEVER_SAMPLE);
+}
+
+void useSwitch(int16_t v, int16_t baseA, int16_t baseB) {
+    const int16_t c = aheadCell();
+    fixtureFacing = facing();
+    const Place before = placeNow();
+    runFixtureEvent(c);
+    if (levelMap[c] == v && stillAt(before)) {
+        const int16_t other = v - fixtureFacing == baseA ? baseB : baseA;
+        levelMap[c] = uint8_t(other + fixtureFacing);
+    }
+    partyMoved = 1;
+    playSoundEffect(SWITCH_SAMPLE);
+}
+
+bool isFamily(int16_t v, std::initializer_list<int16_t> bases) {
+    for (int16_t base : bases)
+        if (v == base + facing()) return true;
+    return false;
+}
+
+void refillFlask() {
+    if (heldItemIcon < 8 || heldItemIcon > 11) return;
+    heldItemIcon = 7;
+    if (heldItem > 0 && heldItem < int16_t(ITEM_RECORD_COUNT)) {
+        ItemRecord& flask = items[heldItem];
+        flask.icon = 7;
+        flask.itemClass = 1;
+        flask.value = 4;
+        flask.nameIndex = 7;
+    }
+    playEventSound(FOUNTAIN_SOUND);
+}
+
+void useDoor(int16_t v) {
+    const int16_t c = aheadCell();
+    if (v == cell::LOCKED_DOOR_A || v == cell::LOCKED_DOOR_B) {
+        say(DOOR_LOCKED, MESSAGE_FRAMES_LONG);
+        setPortraitFace(ALL_MEMBERS, FACE_STARTLED, STARTLED_FRAMES);
+        return;
+    }
+    const uint8_t kind = v <= cell::DOOR1_OPEN ? 1 : 2;
+    startDoorAnimation(c, v == cell::DOOR1_OPEN || v == cell::DOOR2_OPEN ? 2 : 1, kind);
+}
+
+bool isClickableDoor(int16_t v) {
+    return v == cell::DOOR1_CLOSED || v == cell::DOOR2_CLOSED || v == cell::DOOR1_OPEN || v == cell::DOOR2_OPEN ||
+           v == cell::LOCKED_DOOR_A || v == cell::LOCKED_DOOR_B;
+}
+
+// ---- Regions.
+
+struct Area {
+    int16_t x0, y0, x1, y1;   // inclusive
+    bool contains(int16_t x, int16_t y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+constexpr Area PAD = {241, 130, 314, 171};
+constexpr Area SPELL_BUTTONS[PARTY_SIZE] = {{55, 161, 72, 174}, {129, 161, 147, 174}, {205, 161, 223, 174}};
+constexpr Area ATTACK_BUTTONS[PARTY_SIZE] = {{55, 146, 72, 159}, {129, 146, 147, 159}, {205, 146, 223, 159}};
+constexpr Area OBJECT_AHEAD = {105, 52, 140, 94};
+constexpr Area FOUNTAIN = {110, 45, 127, 66};
+constexpr Area LEVER = {109, 39, 134, 53};
+constexpr Area SWITCH = {113, 41, 127, 49};
+constexpr Area WALL_OBJECT = {109, 37, 129, 53};
+constexpr Area WALL_PICTURE = {93, 31, 147, 79};
+constexpr Area LOW_SWITCH = {113, 91, 116, 97};
+constexpr Area DOOR = {163, 36, 169, 43};
+constexpr Area PORTRAITS[PARTY_SIZE] = {{9, 144, 39, 175}, {84, 144, 116, 175}, {159, 144, 190, 175}};
+constexpr Area FEET = {105, 91, 141, 118};
+constexpr Area DROP_ZONE = {32, 102, 206, 118};
+constexpr Area INVENTORY_BAR = {0, 181, 231, 199};
+constexpr Area VIEW = {41, 11, 199, 99};
+constexpr Area REST_BUTTON = {242, 179, 261, 199};
+constexpr Area AUTOMAP_BUTTON = {263, 179, 289, 199};
+constexpr Area OPTIONS_BUTTON = {291, 179, 319, 199};
+constexpr Area DEVELOPER_PIXEL = {209, 0, 209, 0};
+
+DispatchResult dispatchClick() {
+    const int16_t x = mouseX, y = mouseY, v = aheadValue();
+    const uint8_t f = facing();
+    if (PAD.contains(x, y)) {
+        performAction(uint8_t(3 * ((y - 129) / 22) + (x - 240) / 25 + 1));
+        return DispatchResult::Continue;
+    }
+    for (uint8_t m = 0; m < PARTY_SIZE; ++m)
+        if (SPELL_BUTTONS[m].contains(x, y) && partyMembers[m].cooldown == 0) {
+            // The ready spell is cast here once spells exist.
+            partyMembers[m].cooldown = spellCooldown;
+            return DispatchResult::Continue;
+        }
+    for (uint8_t m = 0; m < PARTY_SIZE; ++m)
+        if (ATTACK_BUTTONS[m].contains(x, y) && partyMembers[m].cooldown == 0) {
+            if (partyMembers[m].hitPoints == 0) return DispatchResult::Continue;
+            // The blow at the monster ahead is struck here once melee exists.
+            partyMembers[m].cooldown = attackCooldown;
+            return DispatchResult::Continue;
+        }
+    if (OBJECT_AHEAD.contains(x, y) && v == cell::OBJECT) {
+        if (monsterAhead())
+            say(OUT_OF_REACH, MESSAGE_FRAMES_SHORT);
+        else
+            runFixtureEvent(aheadCell());
+        return DispatchResult::Continue;
+    }
+    if (FOUNTAIN.contains(x, y) && v == 164 + f) {
+        refillFlask();
+        return DispatchResult::Continue;
+    }
+    if (LEVER.contains(x, y) && isFamily(v, {214, 218, 222, 226})) {
+        useLever(v);
+        return DispatchResult::Continue;
+    }
+    if (SWITCH.contains(x, y) && isFamily(v, {150, 154})) {
+        useSwitch(v, 150, 154);
+        return DispatchResult::Continue;
+    }
+    if (WALL_OBJECT.contains(x, y) && isFamily(v, {160, 180, 210})) {
+        runFixtureEvent(aheadCell());
+        partyMoved = 1;
+        return DispatchResult::Continue;
+    }
+    if (WALL_PICTURE.contains(x, y) && isFamily(v, {240, 244})) {
+        runFixtureEvent(aheadCell());
+        partyMoved = 1;
+        return DispatchResult::Continue;
+    }
+    if (LOW_SWITCH.contains(x, y) && isFamily(v, {168, 172})) {
+        useSwitch(v, 168, 172);
+        return DispatchResult::Continue;
+    }
+    if (DOOR.contains(x, y) && (monsterAhead() || isClickableDoor(v))) {
+        if (monsterAhead())
+            say(OUT_OF_REACH, MESSAGE_FRAMES_SHORT);
+        else
+            useDoor(v);
+        return DispatchResult::Continue;
+    }
+    for (const Area& portrait : PORTRAITS)
+        if (portrait.contains(x, y)) {
+            // The held item is used on the member, or the sheet opens, once items exist.
+            return DispatchResult::Continue;
+        }
+    if (FEET.contains(x, y)) {
+        // The floor pile at the party's feet is taken from or added to once items exist.
+        return DispatchResult::Continue;
+    }
+    if (DROP_ZONE.contains(x, y) && heldItem > 0) {
+        if (heldItem < int16_t(ITEM_RECORD_COUNT)) {
+            items[heldItem].level = currentLevel;
+            items[heldItem].cell = partyCell;
+        }
+        cellHasItems[partyCell] = 1;
+        heldItem = 0;
+        heldItemIcon = 0;
+        return DispatchResult::Continue;
+    }
+    if (INVENTORY_BAR.contains(x, y)) {
+        // The bar answers here once the inventory exists.
+        return DispatchResult::Continue;
+    }
+    if (VIEW.contains(x, y) && heldItem > 0) {
+        // The hand keeps the item when all projectile slots are busy.
+        if (spawnProjectile(partyCell, f, 1, THROW_RANGE, THROWN_ITEM, heldItem)) {
+            heldItem = 0;
+            heldItemIcon = 0;
+        }
+        return DispatchResult::Continue;
+    }
+    if (OPTIONS_BUTTON.contains(x, y)) return DispatchResult::OpenOptions;
+    if (REST_BUTTON.contains(x, y) || AUTOMAP_BUTTON.contains(x, y)) {
+        // Rest and the automap open here once they exist.
+        return DispatchResult::Continue;
+    }
+    if (DEVELOPER_PIXEL.contains(x, y) && f == 1) {
+        // The developer mode opens here once it exists.
+    }
+    return DispatchResult::Continue;
+}
+
+uint8_t actionForKey() {
+    const int key = dosGetch();
+    if (key == 'x') return ACTION_STEP_RIGHT;
+    if (key == 'y') return ACTION_STEP_LEFT;
+    if (key != 0) return ACTION_NONE;
+    switch (dosGetch()) {
+        case 0x48: return ACTION_FORWARD;
+        case 0x4B: return ACTION_TURN_LEFT;
+        case 0x4D: return ACTION_TURN_RIGHT;
+        case 0x4F: return ACTION_STEP_LEFT;
+        case 0x50: return ACTION_BACK;
+        case 0x51: return ACTION_STEP_RIGHT;
+        default: return ACTION_NONE;
+    }
+}
+
+}  // namespace
+
+bool stepOnto(int slot, bool forward) {
+    const int16_t target = viewCells[slot];
+    int16_t w = viewValues[slot];
+    if (w == cell::DOOR1_OPEN || w == cell::DOOR2_OPEN) w = 0;
+    if (monsterMap[target] > 0) w = MONSTER_BLOCKS;
+    if (forward && debugMode == 6) w = 0;
+    // Off the map or round a row's end is refused like a wall (the borders are walls anyway).
+    const bool onMap = target >= FIRST_WALKABLE_CELL && target <= LAST_WALKABLE_CELL && neighbours(partyCell, target);
+    if (onMap && (w < cell::PARTY_LIMIT || w == cell::ILLUSORY_WALL)) {
+        partyCell = target;
+        partyMoved = 1;
+        ++stepFrameCounter;
+        return true;
+    }
+    if (forward) playViewEffect(VIEW_EFFECT_BUMP);
+    say(STEP_REFUSED, MESSAGE_FRAMES_SHORT);
+    playSoundEffect(REFUSED_SAMPLE);
+    return false;
+}
+
+void performAction(uint8_t action) {
+    switch (action) {
+        case ACTION_TURN_LEFT:
+            partyFacing = partyFacing <= 1 ? 4 : uint8_t(partyFacing - 1);
+            ++stepFrameCounter;
+            return;
+        case ACTION_TURN_RIGHT:
+            partyFacing = partyFacing >= 4 ? 1 : uint8_t(partyFacing + 1);
+            ++stepFrameCounter;
+            return;
+        case ACTION_FORWARD: {
+            const int16_t v = aheadValue();
+            if (v == cell::STAIRS_DOWN || v == cell::STAIRS_UP) {
+                partyCell = aheadCell();
+                changeLevel(v == cell::STAIRS_DOWN ? LEVEL_DOWN : LEVEL_UP);
+                computeViewCells();
+                partyMoved = 1;
+                return;
+            }
+            stepOnto(SLOT_AHEAD, true);
+            return;
+        }
+        case ACTION_BACK: stepOnto(SLOT_BEHIND, false); return;
+        case ACTION_STEP_LEFT: stepOnto(SLOT_LEFT, false); return;
+        case ACTION_STEP_RIGHT: stepOnto(SLOT_RIGHT, false); return;
+        default: return;
+    }
+}
+
+DispatchResult dispatchInput() {
+    readMousePress();
+    if (mousePressCount > 0) mouseButtons = 1;
+    if (!dosKbhit()) {
+        keyLatch = 0;
+    } else {
+        const bool latched = keyLatch == 1;
+        keyLatch = 1;
+        const uint8_t action = actionForKey();
+        if (latched) return DispatchResult::Continue;
+        if (action != ACTION_NONE) {
+            performAction(action);
+            return DispatchResult::Continue;
+        }
+    }
+    if (mouseButtons == 0) {
+        mouseLatch = 0;
+        return DispatchResult::Continue;
+    }
+    if (mouseLatch == 1) return DispatchResult::Continue;
+    mouseLatch = 1;
+    return dispatchClick();
+}
