@@ -9,6 +9,7 @@
 #include "dos.h"
 #include "ems_slots.h"
 #include "game_state.h"
+#include "items.h"
 #include "levels.h"
 #include "mouse.h"
 #include "party_panel.h"
@@ -227,13 +228,14 @@ DispatchResult dispatchClick() {
             useDoor(v);
         return DispatchResult::Continue;
     }
-    for (const Area& portrait : PORTRAITS)
-        if (portrait.contains(x, y)) {
-            // The held item is used on the member, or the sheet opens, once items exist.
+    for (uint8_t m = 0; m < PARTY_SIZE; ++m)
+        if (PORTRAITS[m].contains(x, y)) {
+            // A left press opens the member's sheet here once the sheet exists.
+            if (mouseButtons == 2) useHeldItemOnMember(m);
             return DispatchResult::Continue;
         }
     if (FEET.contains(x, y)) {
-        // The floor pile at the party's feet is taken from or added to once items exist.
+        takeOrDropFloorItem();
         return DispatchResult::Continue;
     }
     if (DROP_ZONE.contains(x, y) && heldItem > 0) {
@@ -247,7 +249,7 @@ DispatchResult dispatchClick() {
         return DispatchResult::Continue;
     }
     if (INVENTORY_BAR.contains(x, y)) {
-        // The bar answers here once the inventory exists.
+        handleInventoryBarClick();
         return DispatchResult::Continue;
     }
     if (VIEW.contains(x, y) && heldItem > 0) {

@@ -38,6 +38,18 @@ void terminate(char* field, std::size_t size) {
     if (!std::memchr(field, '\0', size)) field[size - 1] = '\0';
 }
 
+constexpr int16_t ITEM_ICONS = 96;
+constexpr int16_t SCROLL_CLASS = 20, LAST_SPELL = 15;
+
+// A record the game could not use without reading past a table: icon, name, place and a
+// scroll's spell are indices. Such a record is no item at all.
+bool itemRecordUsable(const ItemRecord& r) {
+    const bool onMap = r.cell >= 0 && r.cell < int16_t(MAP_CELLS);
+    return r.icon >= 0 && r.icon < ITEM_ICONS && r.nameIndex >= 0 && r.nameIndex < int16_t(ITEM_NAME_COUNT) &&
+           (onMap || r.cell == CARRIED_CELL) &&
+           (r.itemClass != SCROLL_CLASS || (r.value >= 0 && r.value <= LAST_SPELL));
+}
+
 bool isFreePortraitSlot(uint8_t slot) {
     return std::find(FREE_PORTRAIT_SLOTS.begin(), FREE_PORTRAIT_SLOTS.end(), slot) != FREE_PORTRAIT_SLOTS.end();
 }
@@ -60,7 +72,10 @@ void loadItemTable(const char* fileName) {
     for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) encodeItemRecord(items[k], image + k * ITEM_RECORD_SIZE);
     std::memcpy(image + ITEM_RECORDS_BYTES, itemNames, ITEM_NAMES_BYTES);
     if (!readBlock(fileName, image, ITEM_FILE_SIZE)) return;
-    for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) decodeItemRecord(image + k * ITEM_RECORD_SIZE, items[k]);
+    for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) {
+        decodeItemRecord(image + k * ITEM_RECORD_SIZE, items[k]);
+        if (!itemRecordUsable(items[k])) items[k] = {};
+    }
     std::memcpy(itemNames, image + ITEM_RECORDS_BYTES, ITEM_NAMES_BYTES);
     for (auto& name : itemNames) terminate(name, ITEM_NAME_SIZE);
 }
