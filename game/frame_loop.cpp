@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "cell_events.h"
 #include "cell_values.h"
 #include "dos.h"
 #include "font.h"
@@ -64,8 +65,10 @@ void killIfSpent(uint8_t member) {
 // the one just left, after the stairs or a fall the one reached.
 void testStepCell() {
     const int16_t v = viewValues[SLOT_PARTY];
-    if (v == cell::TURNING) partyFacing = uint8_t(partyFacing > 2 ? partyFacing - 2 : partyFacing + 2);
-    // Values 100, 10 and 12 run the cell's event here once the event interpreter exists.
+    if (v == cell::STEP_EVENT_C || v == cell::STEP_EVENT_A || v == cell::STEP_EVENT_B)
+        runCellEvent(currentLevel, viewCells[SLOT_PARTY]);
+    else if (v == cell::TURNING)
+        partyFacing = uint8_t(partyFacing > 2 ? partyFacing - 2 : partyFacing + 2);
 }
 
 void drawCooldownCovers() {
@@ -91,13 +94,17 @@ void drawInventoryBar() {
 // The after-step checks see the cell reached. Returns false when the pass ends early.
 bool runAfterStepChecks() {
     partyMoved = 0;
-    // A scene object ahead (124) runs its event here once the event interpreter exists.
-    if (viewValues[SLOT_AHEAD] == cell::SCENE_OBJECT) return false;
+    if (viewValues[SLOT_AHEAD] == cell::SCENE_OBJECT) {
+        runCellEvent(currentLevel, viewCells[SLOT_AHEAD]);
+        return false;
+    }
     const int16_t v = viewValues[SLOT_PARTY];
+    const int16_t here = viewCells[SLOT_PARTY];
+    if (v == cell::ARRIVAL_EVENT) runCellEvent(currentLevel, here);
     if (v == cell::PLATE) {
         playSoundEffect(PLATE_SAMPLE);
         waitScaled(10);
-        // The plate's event runs here once the event interpreter exists.
+        runCellEvent(currentLevel, here);
         waitScaled(20);
     }
     // The traps of 11 and 14 spring here once traps exist.

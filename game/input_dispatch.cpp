@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "cell_events.h"
 #include "cell_values.h"
 #include "dos.h"
 #include "ems_slots.h"
@@ -71,9 +72,7 @@ struct Place {
 Place placeNow() { return {currentLevel, partyCell}; }
 bool stillAt(const Place& p) { return p.level == currentLevel && p.cell == partyCell; }
 
-void runFixtureEvent(int16_t) {
-    // The cell's event runs here once the event interpreter exists.
-}
+void runFixtureEvent(int16_t c) { runCellEvent(currentLevel, c); }
 
 void useLever(int16_t v) {
     const int16_t c = aheadCell();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cell_events.h"
 #include "dos.h"
 #include "ems_slots.h"
 #include "ems_store.h"
@@ -38,6 +39,7 @@ void terminate(char* field, std::size_t size) {
     if (!std::memchr(field, '\0', size)) field[size - 1] = '\0';
 }
 
+constexpr int16_t NO_EVENT_LEVEL = -1;
 constexpr int16_t ITEM_ICONS = 96;
 constexpr int16_t SCROLL_CLASS = 20, LAST_SPELL = 15;
 
@@ -93,6 +95,10 @@ void loadDungeonMaps(const char* fileName) {
 void loadLevelEvents(const char* fileName) {
     readRecords<EventRecord, EVENT_FILE_SIZE>(fileName, levelEvents, EVENT_RECORD_COUNT, decodeEventRecord,
                                               encodeEventRecord);
+    // A record naming a cell off the map would write outside it: it is made one of no
+    // level, which never runs.
+    for (EventRecord& e : levelEvents)
+        if (!eventCellsOnMap(e)) e.level = NO_EVENT_LEVEL;
 }
 
 void loadParty() {
