@@ -337,6 +337,12 @@ void performAction(uint8_t action) {
     }
 }
 
+void afterModalScreen() {
+    while (dosKbhit()) dosGetch();
+    readMousePress();
+    mouseLatch = 1;
+}
+
 DispatchResult dispatchInput() {
     readMousePress();
     if (mousePressCount > 0) mouseButtons = 1;

@@ -20,6 +20,9 @@ enum PartyAction : uint8_t {
 enum class DispatchResult : uint8_t { Continue, OpenOptions };
 
 DispatchResult dispatchInput();
+// After a modal screen: the keys and presses made while it was open are dropped and the
+// mouse latched, so nothing acts again in the frame loop.
+void afterModalScreen();
 void performAction(uint8_t action);
 // Steps the party onto the slot's cell when it may enter; says why not otherwise.
 bool stepOnto(int slot, bool forward);

@@ -11,6 +11,8 @@
 #include "ems_slots.h"
 #include "ems_store.h"
 #include "game_state.h"
+#include "input_dispatch.h"
+#include "message_screens.h"
 #include "messages.h"
 #include "palette.h"
 #include "party_panel.h"
@@ -153,6 +155,62 @@ void sound(const EventRecord& e, int16_t trigger) {
     if (e.p[3] == 1) map(trigger) = 0;
 }
 
+// Mode 4's change, and the question's after a yes.
+void clearAheadAndFix(const int16_t* p) {
+    if (p[4] > 0) {
+        map(cellAheadNow()) = 0;
+        map(p[5]) = 0;
+    }
+    if (p[3] > 0) applyFixedWorldChange(uint8_t(p[3]));
+}
+
+void message(const EventRecord& e) {
+    const int16_t* p = e.p;
+    const uint8_t n = uint8_t(p[1]), m = uint8_t(p[2]);
+    switch (p[0]) {
+        case 1: showScrollMessage(n, m); break;
+        case 2: showMessageBox(n, m); break;
+        case 3:
+            showMessageBox(n, m);
+            if (p[3] == 1) map(partyCell) = 0;
+            break;
+        case 4:
+            showMessageBox(n, m);
+            clearAheadAndFix(p);
+            break;
+        case 5:
+            if (p[4] == 1) map(partyCell) = 0;
+            showPortraitMessage(n, m, uint8_t(p[3]), uint8_t(p[5]));
+            break;
+        case 6:
+            askYesNoQuestion(n, m);
+            if (messageAnswer >= ANSWER_YES) clearAheadAndFix(p);
+            messageAnswer = 0;
+            break;
+        case 7:
+            if (p[4] == 1) map(e.cell) = 0;
+            showPortraitMessage(n, m, uint8_t(p[3]), uint8_t(p[5]));
+            break;
+        case 8:
+            if (p[1] == 0) showEventPicture(p[2]);
+            if (p[1] == 1) showEventAnimation(p[2]);
+            break;
+        default: return;
+    }
+    afterModalScreen();
+}
+
+void riddle(const EventRecord& e) {
+    const int16_t* p = e.p;
+    const bool right = askRiddle(p[4], p[5]) == p[3];
+    afterModalScreen();
+    if (right)
+        succeed(RIDDLE_RIGHT);
+    else
+        fail(RIDDLE_WRONG);
+    if (map(p[0]) != p[2]) map(p[0]) = uint8_t(right ? p[2] : p[1]);
+}
+
 void run(const EventRecord& e) {
     const int16_t* p = e.p;
     switch (e.kind) {
@@ -178,6 +236,8 @@ void run(const EventRecord& e) {
             else
                 fail(LOCK_REFUSES);
             return;
+        case EVENT_MESSAGE: message(e); return;
+        case EVENT_RIDDLE: riddle(e); return;
         case EVENT_TOGGLE_THREE:
             for (int k = 0; k < 3; ++k) map(p[k]) = uint8_t(map(p[k]) == p[3] ? p[4] : p[3]);
             return;
@@ -198,8 +258,8 @@ void run(const EventRecord& e) {
         case EVENT_DOORS: doors(e); return;
         case EVENT_SOUND: sound(e, e.cell); return;
         default:
-            // The take-or-leave box, messages, riddles, puzzles and trade open here once
-            // their screens exist.
+            // The take-or-leave box, the puzzles and trade open here once their screens
+            // exist.
             return;
     }
 }
