@@ -18,8 +18,10 @@
 #include "music.h"
 #include "party_panel.h"
 #include "pictures.h"
+#include "random.h"
 #include "screen_buffers.h"
 #include "sound_effects.h"
+#include "traps.h"
 #include "view_cells.h"
 #include "view_renderer.h"
 
@@ -107,7 +109,14 @@ bool runAfterStepChecks() {
         runCellEvent(currentLevel, here);
         waitScaled(20);
     }
-    // The traps of 11 and 14 spring here once traps exist.
+    if (v == cell::POISON_TRAP) {
+        springTrap(TRAP_POISON, uint8_t(randomBelow(3)));
+        waitScaled(20);
+    }
+    if (v == cell::DISEASE_TRAP) {
+        springTrap(TRAP_DISEASE, uint8_t(randomBelow(3)));
+        waitScaled(20);
+    }
     if ((v == cell::PIT || v == cell::HIDDEN_PIT) && currentLevel > 0) {
         fallThroughPit();
         return false;
