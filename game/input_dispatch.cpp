@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "automap.h"
 #include "cell_events.h"
 #include "cell_values.h"
 #include "dos.h"
@@ -260,8 +261,13 @@ DispatchResult dispatchClick() {
         return DispatchResult::Continue;
     }
     if (OPTIONS_BUTTON.contains(x, y)) return DispatchResult::OpenOptions;
-    if (REST_BUTTON.contains(x, y) || AUTOMAP_BUTTON.contains(x, y)) {
-        // Rest and the automap open here once they exist.
+    if (AUTOMAP_BUTTON.contains(x, y)) {
+        showAutomap();
+        afterModalScreen();
+        return DispatchResult::Continue;
+    }
+    if (REST_BUTTON.contains(x, y)) {
+        // The party lies down to rest here once the world moves on its own.
         return DispatchResult::Continue;
     }
     if (DEVELOPER_PIXEL.contains(x, y) && f == 1) {
