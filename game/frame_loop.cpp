@@ -7,7 +7,9 @@
 
 #include "cell_events.h"
 #include "cell_values.h"
+#include "developer_mode.h"
 #include "dos.h"
+#include "ending.h"
 #include "font.h"
 #include "game_main.h"
 #include "game_state.h"
@@ -133,8 +135,10 @@ PassResult runPass() {
         startNewGame();
         return PassResult::Continue;
     }
-    // The ending plays here once it exists; then the program ends.
-    if (questItemCarried()) return PassResult::EndGame;
+    if (questItemCarried()) {
+        playEnding();
+        return PassResult::EndGame;
+    }
     if (partyMoved == 1) countStep();
     if (stepFrameCounter == 2) stepFrameCounter = 0;
     computeViewCells();
@@ -143,6 +147,7 @@ PassResult runPass() {
     if (++projectileTick > projectileStepDivider) projectileTick = 0;
     drawFrameOverlays();
     // The monster schedule runs here once monsters move.
+    drawDeveloperDisplay();
     drawCursor();
     if (cpuType == FAST_PROCESSOR) waitVerticalRetrace();
     showBuffer(VIEW_BUFFER);

@@ -8,6 +8,7 @@
 #include "automap.h"
 #include "cell_events.h"
 #include "cell_values.h"
+#include "developer_mode.h"
 #include "dos.h"
 #include "ems_slots.h"
 #include "game_state.h"
@@ -271,7 +272,8 @@ DispatchResult dispatchClick() {
         return DispatchResult::Continue;
     }
     if (DEVELOPER_PIXEL.contains(x, y) && f == 1) {
-        // The developer mode opens here once it exists.
+        runDeveloperMode();
+        afterModalScreen();
     }
     return DispatchResult::Continue;
 }
@@ -299,7 +301,7 @@ bool stepOnto(int slot, bool forward) {
     int16_t w = viewValues[slot];
     if (w == cell::DOOR1_OPEN || w == cell::DOOR2_OPEN) w = 0;
     if (monsterMap[target] > 0) w = MONSTER_BLOCKS;
-    if (forward && debugMode == 6) w = 0;
+    if (forward && debugMode == DEBUG_WALK_THROUGH_WALLS) w = 0;
     // Off the map or round a row's end is refused like a wall (the borders are walls anyway).
     const bool onMap = target >= FIRST_WALKABLE_CELL && target <= LAST_WALKABLE_CELL && neighbours(partyCell, target);
     if (onMap && (w < cell::PARTY_LIMIT || w == cell::ILLUSORY_WALL)) {

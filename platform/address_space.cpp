@@ -30,6 +30,8 @@ FarPtr reserveConventional(uint32_t bytes) {
     return FarPtr{uint16_t(start / 16), 0};
 }
 
+uint32_t conventionalBytesFree() { return CONVENTIONAL_END - nextFree; }
+
 uint16_t peekWord(uint32_t physical) {
     const uint8_t* p = memoryAt(physical);
     return uint16_t(p[0] | p[1] << 8);

@@ -45,6 +45,8 @@ inline uint8_t* memoryAt(FarPtr p) { return memoryAt(physicalAddress(p)); }
 // far array of a program or library. Memory is never given back (the programs allocate
 // nothing at run time); runs out only through a programming fault, which aborts.
 FarPtr reserveConventional(uint32_t bytes);
+// Conventional memory not yet reserved: what a program's free-memory query reports.
+uint32_t conventionalBytesFree();
 
 // Little-endian access for records in memory.
 uint16_t peekWord(uint32_t physical);
