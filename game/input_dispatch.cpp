@@ -7,6 +7,7 @@
 
 #include "automap.h"
 #include "cell_events.h"
+#include "character_sheet.h"
 #include "cell_values.h"
 #include "developer_mode.h"
 #include "dos.h"
@@ -231,8 +232,12 @@ DispatchResult dispatchClick() {
     }
     for (uint8_t m = 0; m < PARTY_SIZE; ++m)
         if (PORTRAITS[m].contains(x, y)) {
-            // A left press opens the member's sheet here once the sheet exists.
-            if (mouseButtons == 2) useHeldItemOnMember(m);
+            if (mouseButtons == 2) {
+                useHeldItemOnMember(m);
+            } else {
+                showCharacterSheet(m);
+                afterModalScreen();
+            }
             return DispatchResult::Continue;
         }
     if (FEET.contains(x, y)) {
