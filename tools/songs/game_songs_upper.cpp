@@ -135,10 +135,10 @@ CmfSong songCaves() {
     s.voice(DRIP, instrument::DRIP);
     const uint32_t bars = uint32_t(std::size(FORM));
     for (uint32_t bar = 0; bar < bars; ++bar) {
-        s.part(DRONE, bar, "E2+B2/16", 76);
-        if (bar >= 2) s.pad(PAD, bar, *FORM[bar], 54);
+        s.part(DRONE, bar, "E2+B2/16", 92);
+        if (bar >= 2) s.pad(PAD, bar, *FORM[bar], 64);
         if (bar >= TUNE_FROM) s.part(HARP, bar, TUNE[bar - TUNE_FROM], 88);
-        s.part(DRIP, bar, DRIPS[(bar * 5 + bar / 3) % std::size(DRIPS)], 72);
+        s.part(DRIP, bar, DRIPS[(bar * 5 + bar / 3) % std::size(DRIPS)], 100);
     }
     return s.finish(bars);
 }
