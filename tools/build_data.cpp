@@ -1,5 +1,6 @@
-// qor_build_data DIR: writes our whole data set (fonts, songs, the party and the
-// pictures of `intro` and `creator`) into DIR, the directory the programs run in.
+// qor_build_data DIR: writes our whole data set (fonts, songs, the party, the pictures
+// of `intro` and `creator`, the game's sound effects and level songs) into DIR, the
+// directory the programs run in.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -8,7 +9,9 @@
 
 #include "art.h"
 #include "font_glyphs.h"
+#include "game_songs.h"
 #include "intro_songs.h"
+#include "game_sound_effects.h"
 #include "starting_party.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
         {"fonts", writeProgramFonts},
         {"songs", writeIntroSongs},
         {"party", writeStartingParty},
+        {"game's sound effects and level songs",
+         [](const std::string& d) { return writeSoundEffects(d) && writeGameSongs(d); }},
         {"intro and creator pictures", writeIntroAndCreatorPictures},
     };
     try {

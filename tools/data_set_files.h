@@ -75,6 +75,28 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     // game: pictures of the interface and the party
 
     // game: sound effects and songs
+    {"RPG1.REV", FileLayout::SoundEffect, "game"},
+    {"RPG2.REV", FileLayout::SoundEffect, "game"},
+    {"RPG3.REV", FileLayout::SoundEffect, "game"},
+    {"RPG4.REV", FileLayout::SoundEffect, "game"},
+    {"RPG5.REV", FileLayout::SoundEffect, "game"},
+    {"RPG6.REV", FileLayout::SoundEffect, "game"},
+    {"RPG7.REV", FileLayout::SoundEffect, "game"},
+    {"RPG8.REV", FileLayout::SoundEffect, "game"},
+    {"RPG9.REV", FileLayout::SoundEffect, "game"},
+    {"R0.REV", FileLayout::SoundEffect, "game"},
+    {"R2.REV", FileLayout::SoundEffect, "game"},
+    {"R3.REV", FileLayout::SoundEffect, "game"},
+    {"R14.REV", FileLayout::SoundEffect, "game"},
+    {"R15.REV", FileLayout::SoundEffect, "game"},
+    {"RPG000.CMF", FileLayout::GameSong, "game"},
+    {"RPG001.CMF", FileLayout::GameSong, "game"},
+    {"RPG002.CMF", FileLayout::GameSong, "game"},
+    {"RPG003.CMF", FileLayout::GameSong, "game"},
+    {"RPG005.CMF", FileLayout::GameSong, "game"},
+    {"RPG009.CMF", FileLayout::GameSong, "game"},
+    {"RPG010.CMF", FileLayout::GameSong, "game"},
+    {"RPG013.CMF", FileLayout::GameSong, "game"},
 
     // game: the dungeon's tables
 

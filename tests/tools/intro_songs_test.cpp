@@ -17,11 +17,10 @@
 #include "machine_fixture.h"
 #include "music.h"
 #include "song_builder.h"
+#include "song_checks.h"
 #include "tool_test_support.h"
 
 namespace {
-
-constexpr int MELODIC_VOICES_WITH_DRUMS = 6;
 
 struct SongCase {
     const char* name;
@@ -51,39 +50,10 @@ TEST(IntroSongsTest, FitTheirBuffersAndLastAsComposed) {
 // voice, and six are left once the rhythm mode is on. A dropped note would be silent.
 TEST(IntroSongsTest, NeverSoundMoreMelodicNotesThanVoicesAndReleaseEveryNote) {
     for (const SongCase& c : songCases()) {
-        const ReadSong s = readSong(encodeCmf(c.song));
-        bool rhythm = false;
-        std::multiset<std::pair<int, int>> sounding;   // channel, note
-        std::set<int> programs;
-        size_t most = 0;
-        for (const SongEvent& e : s.events) {
-            const int kind = e.status & 0xF0, channel = e.status & 0x0F;
-            if (kind == MIDI_CONTROLLER && e.data1 == CMF_CONTROLLER_RHYTHM) rhythm = e.data2 != 0;
-            if (kind == MIDI_PROGRAM && channel < CHANNEL_BASS_DRUM) programs.insert(e.data1);
-            if (kind == MIDI_PROGRAM) {
-                EXPECT_LT(e.data1, s.instrumentCount) << c.name;
-            }
-            const bool on = kind == MIDI_NOTE_ON && e.data2 > 0;
-            const bool off = kind == MIDI_NOTE_OFF || (kind == MIDI_NOTE_ON && e.data2 == 0);
-            if (channel >= CHANNEL_BASS_DRUM && (on || off)) {
-                EXPECT_TRUE(rhythm) << c.name << ": drum note outside the rhythm mode at tick " << e.tick;
-                continue;
-            }
-            if (on) {
-                sounding.insert({channel, e.data1});
-                most = std::max(most, sounding.size());
-                EXPECT_LE(sounding.size(), size_t(rhythm ? MELODIC_VOICES_WITH_DRUMS : 9))
-                    << c.name << " at tick " << e.tick;
-            }
-            if (off) {
-                auto it = sounding.find({channel, e.data1});
-                ASSERT_NE(it, sounding.end()) << c.name << ": release of a silent note at tick " << e.tick;
-                sounding.erase(it);
-            }
-        }
-        EXPECT_TRUE(sounding.empty()) << c.name << ": notes still held at the end";
-        EXPECT_GE(programs.size(), 4u) << c.name << " uses too few melodic instruments";
-        EXPECT_GE(most, 4u) << c.name;
+        const VoiceReplay r = replayVoices(readSong(encodeCmf(c.song)));
+        EXPECT_EQ(r.problem, "") << c.name;
+        EXPECT_GE(r.programs.size(), 4u) << c.name << " uses too few melodic instruments";
+        EXPECT_GE(r.mostSounding, 4u) << c.name;
     }
 }
 
