@@ -1,5 +1,5 @@
 // qor_build_data DIR: writes our whole data set (fonts, songs, the party and the
-// pictures of `intro` and `creator`) into DIR, the directory the programs run in.
+// pictures of the three programs) into DIR, the directory the programs run in.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         {"songs", writeIntroSongs},
         {"party", writeStartingParty},
         {"intro and creator pictures", writeIntroAndCreatorPictures},
+        {"game pictures", writeGamePictures},
     };
     try {
         for (const Step& step : steps)
