@@ -56,10 +56,10 @@ struct TileArt {
 // North is up, as the automap lays the rows out; a wall fixture's mark sits on the face
 // that a party looks at it from (the facing in the cell value names the party's view).
 constexpr TileArt TILES[] = {
-    {TILE_PARTY_WEST, {"ffrffe", "frrffe", "rrrrre", "frrffe", "ffrffe", "eeeeee"}},
-    {TILE_PARTY_NORTH, {"ffrffe", "frrrfe", "rrrrre", "ffrffe", "ffrffe", "eeeeee"}},
-    {TILE_PARTY_EAST, {"ffrffe", "ffrrfe", "rrrrre", "ffrrfe", "ffrffe", "eeeeee"}},
-    {TILE_PARTY_SOUTH, {"ffrffe", "ffrffe", "rrrrre", "frrrfe", "ffrffe", "eeeeee"}},
+    {TILE_PARTY_WEST, {"ffrffe", "frfffe", "rrrrre", "frfffe", "ffrffe", "eeeeee"}},
+    {TILE_PARTY_NORTH, {"ffrffe", "frrrfe", "rfrfre", "ffrffe", "ffrffe", "eeeeee"}},
+    {TILE_PARTY_EAST, {"ffrffe", "fffrfe", "rrrrre", "fffrfe", "ffrffe", "eeeeee"}},
+    {TILE_PARTY_SOUTH, {"ffrffe", "ffrffe", "rfrfre", "frrrfe", "ffrffe", "eeeeee"}},
     {TILE_FLOOR, {"fffffe", "fffffe", "fffffe", "fffffe", "fffffe", "eeeeee"}},
     {TILE_WALL, {"hhhhh#", "h####s", "h####s", "h####s", "h####s", "#sssss"}},
     {TILE_ODD_WALL, {"hhhhh#", "h#h#hs", "hh#h#s", "h#h#hs", "hh#h#s", "#sssss"}},
@@ -67,8 +67,8 @@ constexpr TileArt TILES[] = {
     {TILE_MARKED, {"RfffRe", "fRfRfe", "ffRffe", "fRfRfe", "RfffRe", "eeeeee"}},
     {TILE_PIT, {"fkkkfe", "kkkkke", "kkkkke", "kkkkke", "fkkkfe", "eeeeee"}},
     {TILE_PLATE, {"fffffe", "fhhpfe", "fhpsfe", "fpssfe", "fffffe", "eeeeee"}},
-    {TILE_STAIRS_UP, {"ssGsse", "hGGGhe", "GGGGGe", "hhGhhe", "ssGsse", "eeeeee"}},
-    {TILE_STAIRS_DOWN, {"ssvsse", "hhvhhe", "vvvvve", "hvvvhe", "ssvsse", "eeeeee"}},
+    {TILE_STAIRS_UP, {"hhGhhe", "sGGGse", "GhGhGe", "ssGsse", "hhGhhe", "eeeeee"}},
+    {TILE_STAIRS_DOWN, {"hhvhhe", "ssvsse", "vhvhve", "svvvse", "hhvhhe", "eeeeee"}},
     {TILE_OBJECT_EAST_FACE, {"hhhhh#", "h###gs", "h###gs", "h###gs", "h###gs", "#sssss"}},
     {TILE_OBJECT_SOUTH_FACE, {"hhhhh#", "h####s", "h####s", "h####s", "hggggs", "#sssss"}},
     {TILE_OBJECT_WEST_FACE, {"hhhhh#", "hg###s", "hg###s", "hg###s", "hg###s", "#sssss"}},
@@ -119,22 +119,16 @@ void paintCompass(Canvas& c, int facing) {
     c.set(mx, y0 + 15, p.gold.at(11));
     c.set(x0 + 3, my, p.gold.at(11));
     c.set(x0 + 15, my, p.gold.at(11));
-    static constexpr int DX[] = {-1, 0, 1, 0}, DY[] = {0, -1, 0, 1};
-    const int dx = DX[facing - 1], dy = DY[facing - 1];
-    const int px = -dy, py = dx;   // across the needle
-    for (int t = -3; t <= 5; ++t) {
-        const bool head = t >= 1;
-        const uint8_t v = head ? p.grey.at(t >= 4 ? 15 : 13) : p.grey.at(5);
-        c.set(mx + dx * t, my + dy * t, v);
-        if (t >= 1 && t <= 3) {
-            const int half = 3 - t + (t == 1 ? 0 : 0);
-            for (int s = 1; s <= half; ++s) {
-                c.set(mx + dx * t + px * s, my + dy * t + py * s, p.gold.at(13));
-                c.set(mx + dx * t - px * s, my + dy * t - py * s, p.gold.at(9));
-            }
-        }
-    }
-    c.set(mx, my, p.gold.at(15));
+    static constexpr float DX[] = {-1, 0, 1, 0}, DY[] = {0, -1, 0, 1};
+    const float dx = DX[facing - 1], dy = DY[facing - 1], ax = -dy, ay = dx;   // along and across
+    const float ncx = float(mx) + 0.5f, ncy = float(my) + 0.5f;
+    auto at = [&](float along, float across) { return Point{ncx + dx * along + ax * across, ncy + dy * along + ay * across}; };
+    // The needle: a bright head toward the facing, split into a lit and a shaded half, and
+    // a short dark tail.
+    fillPolygon(c, {at(-4.5f, 0), at(0, 2.2f), at(0, -2.2f)}, solid(p.grey.at(6)));
+    fillPolygon(c, {at(6.8f, 0), at(0, 2.6f), at(0, 0)}, solid(p.red.at(10)));
+    fillPolygon(c, {at(6.8f, 0), at(0, -2.6f), at(0, 0)}, solid(p.red.at(6)));
+    c.set(mx, my, p.gold.at(14));
 }
 
 // A hatch of every other pixel in black: over the buttons it reads as a grey veil.
