@@ -140,10 +140,6 @@ void gear(Canvas& c, Rect r) {
     fillEllipse(c, cx, cy, 2.2f, 2.2f, solid(p.grey.at(2)));
 }
 
-void framedButton(Canvas& c, Rect r, const Ramp& ramp, float level) {
-    buttonFace(c, r, ramp, level);
-}
-
 void leftPillar(Canvas& c) {
     const ArtPalette& p = P();
     // The compass socket: a brass plate with a dark round well for the dial.
@@ -263,8 +259,8 @@ void inventoryBar(Canvas& c) {
         recess(c, {x - 1, INVENTORY_Y, x + INVENTORY_ICON, 199}, p.grey, 0.1f);
     }
     const int ay = (INVENTORY_ICON_Y + 199) / 2;
-    framedButton(c, {LEFT_ARROW_X0, INVENTORY_Y, LEFT_ARROW_X1, 199}, p.grey, 0.42f);
-    framedButton(c, {RIGHT_ARROW_X0, INVENTORY_Y, RIGHT_ARROW_X1, 199}, p.grey, 0.42f);
+    buttonFace(c, {LEFT_ARROW_X0, INVENTORY_Y, LEFT_ARROW_X1, 199}, p.grey, 0.42f);
+    buttonFace(c, {RIGHT_ARROW_X0, INVENTORY_Y, RIGHT_ARROW_X1, 199}, p.grey, 0.42f);
     straightArrow(c, float(LEFT_ARROW_X0 + LEFT_ARROW_X1 + 1) / 2 + 1, float(ay), 3);
     straightArrow(c, float(RIGHT_ARROW_X0 + RIGHT_ARROW_X1 + 1) / 2 - 1, float(ay), 1);
 }

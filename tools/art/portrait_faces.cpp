@@ -28,8 +28,6 @@ struct Person {
 Person person(int index) {
     const ArtPalette& p = gamePalette();
     Person s;
-    s.skin = p.skin;
-    s.seed = uint32_t(index * 7 + 3);
     switch (index) {
     case 0:   // Grimbart, the warrior: helmet, brown beard, red tunic under mail
         s = {p.red, p.skin, p.wood, p.red, p.grey, p.sky, Headwear::Helmet, Beard::Full, false, false, false, 3};
@@ -420,8 +418,6 @@ private:
     }
 
     void helmet() {
-        const bool dead = e_.tint == 2;
-        (void)dead;
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 31; ++x) {
                 const float px = float(x) + 0.5f, py = float(y) + 0.5f;
