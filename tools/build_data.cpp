@@ -1,5 +1,5 @@
 // qor_build_data DIR: writes our whole data set (fonts, songs, the party, the pictures
-// of `intro` and `creator`, the game's sound effects and level songs) into DIR, the
+// of the three programs, the game's sound effects and level songs) into DIR, the
 // directory the programs run in.
 #include <sys/stat.h>
 
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         {"game's sound effects and level songs",
          [](const std::string& d) { return writeSoundEffects(d) && writeGameSongs(d); }},
         {"intro and creator pictures", writeIntroAndCreatorPictures},
+        {"game pictures", writeGamePictures},
     };
     try {
         for (const Step& step : steps)

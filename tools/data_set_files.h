@@ -73,6 +73,16 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     // `game`'s, written beside them and checked the same way.
     {data_file::GAME_FONT, FileLayout::Font, "game"},
     // game: pictures of the interface and the party
+    {"CHARA0.PIC", FileLayout::RawPicture, "game"},
+    {"CHARA1.PIC", FileLayout::RawPicture, "game"},
+    {"CHARA2.PIC", FileLayout::RawPicture, "game"},
+    {"CHARA3.PIC", FileLayout::RawPicture, "game"},
+    {"CHARA4.PIC", FileLayout::RawPicture, "game"},
+    {"CHARA5.PIC", FileLayout::RawPicture, "game"},
+    {"RKIT0.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1a.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2.QXP", FileLayout::ScreenPicture, "game"},
 
     // game: sound effects and songs
     {"RPG1.REV", FileLayout::SoundEffect, "game"},

@@ -102,7 +102,70 @@ ArtPalette makeCreatorPalette() {
     return p;
 }
 
+// The first sixteen entries keep the signal colours a program of the period drew its
+// texts with (4 red, 7 light grey, 8 dark grey, 10 light green, 15 white), so the game's
+// fixed text colours read on dark and on light ground alike.
+constexpr Colour SIGNAL_COLOURS[16] = {{0, 0, 0},    {4, 6, 34},   {4, 30, 8},   {6, 32, 34},
+                                       {50, 8, 4},   {36, 8, 38},  {40, 24, 8},  {46, 46, 46},
+                                       {22, 22, 24}, {22, 30, 63}, {32, 63, 30}, {26, 58, 60},
+                                       {63, 28, 22}, {60, 26, 56}, {63, 60, 24}, {63, 63, 63}};
+
+void paintWallKitHalf(ArtPalette& p, WallTheme) {
+    const WallKitRamps k = wallKitRamps();
+    paintRamp(p.rgb, k.stone, {{2, 2, 3}, {12, 12, 14}, {24, 23, 24}, {38, 36, 35}, {54, 52, 49}});
+    paintRamp(p.rgb, k.floor, {{2, 2, 2}, {12, 11, 10}, {24, 22, 19}, {40, 37, 32}});
+    paintRamp(p.rgb, k.timber, {{4, 2, 1}, {18, 10, 4}, {34, 21, 10}, {50, 36, 20}});
+    paintRamp(p.rgb, k.moss, {{1, 3, 1}, {8, 16, 6}, {20, 30, 12}, {38, 46, 24}});
+    paintRamp(p.rgb, k.iron, {{2, 3, 4}, {14, 15, 18}, {30, 32, 36}, {54, 56, 60}});
+    paintRamp(p.rgb, k.torch, {{16, 4, 0}, {44, 16, 2}, {62, 40, 8}, {63, 62, 40}});
+    paintRamp(p.rgb, k.accent, {{0, 3, 6}, {6, 18, 24}, {18, 38, 44}, {44, 60, 62}});
+    setEntry(p.rgb, GAME_WHITE, {63, 63, 63});
+}
+
+ArtPalette makeGamePalette(WallTheme theme) {
+    ArtPalette p;
+    p.grey = {16, 16};
+    p.gold = {32, 16};
+    p.skin = {48, 16};
+    p.red = {64, 16};
+    p.sky = {80, 16};
+    p.green = {96, 8};
+    p.violet = {104, 9};
+    p.wood = {113, 15};
+    p.steel = p.grey;
+    p.fire = p.red;
+    p.rose = p.skin;
+    p.water = p.sky;
+    p.leather = {113, 9};
+    p.earth = p.wood;
+    p.parchment = {120, 8};
+    p.stone = wallKitRamps(theme).stone;
+    for (int i = 0; i < 16; ++i) setEntry(p.rgb, i, SIGNAL_COLOURS[i]);
+    // A cool grey: the interface's stone and iron, white at its top for the status line.
+    paintRamp(p.rgb, p.grey, {{2, 2, 3}, {11, 11, 13}, {26, 26, 29}, {44, 44, 46}, {63, 63, 60}});
+    paintRamp(p.rgb, p.gold, {{8, 4, 1}, {30, 17, 3}, {52, 38, 8}, {62, 52, 18}, {63, 62, 40}});
+    paintRamp(p.rgb, p.skin, {{10, 4, 3}, {30, 16, 10}, {48, 32, 22}, {62, 48, 38}});
+    // Maroon to red to the orange and yellow of flames: blood, the hit-point bar and fire.
+    paintRamp(p.rgb, p.red, {{10, 1, 1}, {32, 3, 3}, {50, 6, 4}, {62, 14, 6}, {63, 36, 12}, {63, 58, 36}});
+    paintRamp(p.rgb, p.sky, {{1, 2, 10}, {4, 10, 30}, {12, 26, 52}, {30, 46, 63}, {54, 60, 63}});
+    paintRamp(p.rgb, p.green, {{2, 5, 2}, {8, 20, 6}, {20, 38, 10}, {44, 58, 24}});
+    paintRamp(p.rgb, p.violet, {{6, 2, 10}, {22, 10, 34}, {40, 24, 56}, {58, 46, 63}});
+    paintRamp(p.rgb, p.wood, {{6, 3, 1}, {20, 11, 4}, {36, 23, 11}, {50, 38, 22}, {60, 54, 40}});
+    paintWallKitHalf(p, theme);
+    return p;
+}
+
 } // namespace
+
+WallKitRamps wallKitRamps(WallTheme) {
+    return {{128, 32}, {160, 16}, {176, 16}, {192, 16}, {208, 16}, {224, 16}, {240, 15}};
+}
+
+const ArtPalette& gamePalette(WallTheme theme) {
+    static const ArtPalette stone = makeGamePalette(WallTheme::Stone);
+    (void)theme;
+    return stone;
+}
 
 const ArtPalette& introPalette() {
     static const ArtPalette palette = makeIntroPalette();

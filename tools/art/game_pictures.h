@@ -1,0 +1,40 @@
+// The game's pictures before they are written: the portrait sheets ("CHARA0.PIC" ..
+// "CHARA5.PIC"), the decor kit ("RKIT0.QXP") and the wall kits ("RKIT1.QXP", "RKIT1a.QXP",
+// "RKIT2.QXP"), with the places in them that the game copies from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "palettes.h"
+
+// A portrait sheet: face frame f is the 31 x 32 block at (32 f, 0); the spell icons lie
+// below, icon s the 20 x 16 block at (20 s, 32).
+constexpr int PORTRAIT_PEOPLE = 6;
+constexpr int PORTRAIT_FRAMES = 9;
+constexpr int PORTRAIT_FRAME_STEP = 32, PORTRAIT_FACE_W = 31, PORTRAIT_FACE_H = 32;
+constexpr int SPELL_ICON_COUNT = 16, SPELL_ICON_W = 20, SPELL_ICON_H = 16, SPELL_ICON_ROW = 32;
+
+// Paints person 0..5's nine face frames into the top band of sheet.
+void paintPortraitFaces(Canvas& sheet, int person);
+// Paints the sixteen spell icons (0: no spell) into the band at SPELL_ICON_ROW.
+void paintSpellIcons(Canvas& sheet);
+Canvas paintPortraitSheet(int person);
+
+// The game screen's background with the party panel, the buttons and the inventory bar.
+Canvas paintDecorKit();
+// The view's background (ceiling and floor) inside the decor kit; a theme repaints it.
+void paintViewBackground(Canvas& decorKit);
+
+// A wall kit (1 or 2) of a theme: its wall pieces and, in kit 2, the interface pieces.
+Canvas paintWallKit(int kit, WallTheme theme = WallTheme::Stone);
+void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme);
+
+struct GamePicture {
+    std::string fileName;
+    Canvas canvas;
+    bool raw;   // ".PIC" without palette; otherwise ".QXP" with the game palette
+};
+// Every picture file of the game that our art paints, in the order they are written.
+std::vector<GamePicture> gamePictures();
