@@ -1,5 +1,6 @@
-// qor_build_data DIR: writes our whole data set (fonts, songs, the party and the
-// pictures of `intro` and `creator`) into DIR, the directory the programs run in.
+// qor_build_data DIR: writes our whole data set (fonts, songs, the party, the pictures
+// of `intro` and `creator`, the dungeon's tables) into DIR, the directory the programs
+// run in.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "art.h"
+#include "dungeon_files.h"
 #include "font_glyphs.h"
 #include "intro_songs.h"
 #include "starting_party.h"
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
         {"songs", writeIntroSongs},
         {"party", writeStartingParty},
         {"intro and creator pictures", writeIntroAndCreatorPictures},
+        {"dungeon", dungeon::writeDungeonFiles},
     };
     try {
         for (const Step& step : steps)

@@ -1,0 +1,66 @@
+// Level 7: first content, rooms and corridors between its stairs.
+#include "dungeon_levels.h"
+#include "item_catalogue.h"
+
+namespace dungeon {
+
+LevelSource level7() {
+    return {
+        .level = 7,
+        .map = R"(
+##############################
+##############################
+##############################
+##...m.##.......##############
+##..m..##.......##############
+##..............##############
+##.....##.......##############
+##.....##....f..##############
+###.w#########################
+###..#########################
+###..#########################
+##....########################
+##..^...+..########....#######
+##....####.########....#######
+####.#####.####........#######
+####.#####=####.###r...#######
+####.#####.####.###....#######
+####.#####.####.####.#########
+####.#####.##..m...#.#########
+####.#####.##....x.#.#########
+####.#####.##......#.#########
+####.#####.##......#.#########
+####.#####.#########.......###
+####.####....#######.......###
+####......v..............O.###
+#########....#######.......###
+####################.......###
+##############################
+##############################
+##############################
+)",
+        .legend = R"(
+m floor
+r floor
+f floor
+w floor
+x floor
+)",
+        .monsters = {
+            {.at = mark('m'), .hitPoints = 39, .missileType = 0, .spriteSet = 1, .ranged = 0},
+            {.at = mark('r'), .hitPoints = 29, .missileType = 1, .spriteSet = 0, .ranged = 1},
+        },
+        .items = {
+            {.number = 71, .at = mark('f'), .icon = icon::MEAT, .name = "TROCKENFLEISCH",
+             .itemClass = item_class::FOOD, .value = 35},
+            {.number = 72, .at = mark('w'), .icon = icon::FLASK_FULL, .name = "WASSERFLASCHE",
+             .itemClass = item_class::WATER, .value = 4},
+            {.number = 73, .at = mark('x'), .icon = icon::BROAD_SWORD, .name = "BREITSCHWERT",
+             .itemClass = item_class::WEAPON, .value = 8},
+        },
+        .events = {
+        },
+    };
+}
+
+}  // namespace dungeon
