@@ -186,23 +186,21 @@ Reach reachFromStart(const Built& b) {
     }
 }
 
+// CTest runs each test in a process of its own and at the same time as the others, so
+// each builds the data set into a directory named for it.
 class DungeonTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::string dir = freshTestDir("tools-dungeon");
+    void SetUp() override {
+        const std::string dir =
+            freshTestDir(std::string("tools-dungeon-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         const std::string command = std::string(QOR_BINARY_DIR) + "/bin/qor_build_data " + dir;
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        built_ = new Built(readBuilt(dir));
+        built_ = readBuilt(dir);
+        ASSERT_TRUE(built_.faults.empty()) << "missing or of the wrong size: " << built_.faults[0];
     }
-    static void TearDownTestSuite() {
-        delete built_;
-        built_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(built_->faults.empty()) << "missing or wrong size: " << built_->faults[0]; }
-    static const Built& b() { return *built_; }
-    static Built* built_;
+    const Built& b() const { return built_; }
+    Built built_;
 };
-Built* DungeonTest::built_ = nullptr;
 
 TEST_F(DungeonTest, EveryMapIsWalledAndHoldsOnlyDefinedValues) {
     for (int level = 0; level < LEVELS; ++level) {
