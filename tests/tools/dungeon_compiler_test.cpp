@@ -19,9 +19,11 @@ std::string roomMap(std::initializer_list<std::tuple<int, int, char>> put = {}) 
     std::string rows[30];
     for (int r = 0; r < 30; ++r)
         rows[r] = (r == 0 || r == 29) ? std::string(30, '#') : "#" + std::string(28, '.') + "#";
-    for (auto [r, c, ch] : put) rows[r][size_t(c)] = ch;
+    for (auto [r, c, ch] : put)
+        rows[r][size_t(c)] = ch;
     std::string map = "\n";
-    for (const std::string& row : rows) map += row + "\n";
+    for (const std::string& row : rows)
+        map += row + "\n";
     return map;
 }
 
@@ -38,7 +40,12 @@ struct Source {
 };
 
 ItemSource bread(Where at) {
-    return {.number = 1, .at = at, .icon = icon::BREAD, .name = "BROT", .itemClass = item_class::FOOD, .value = 25};
+    return {.number = 1,
+            .at = at,
+            .icon = icon::BREAD,
+            .name = "BROT",
+            .itemClass = item_class::FOOD,
+            .value = 25};
 }
 
 TEST(DungeonCompilerTest, LegendWordsBecomeCellValues) {
@@ -49,9 +56,10 @@ TEST(DungeonCompilerTest, LegendWordsBecomeCellValues) {
     const struct {
         int cell;
         int value;
-    } CASES[] = {{3 * 30 + 4, 166}, {5 * 30 + 6, 153}, {7 * 30 + 8, 99}, {9 * 30 + 10, 111},
-                 {11 * 30 + 12, 130}, {13 * 30 + 14, 202}, {0, 150}, {31, 0}};
-    for (const auto& k : CASES) EXPECT_EQ(c.map[size_t(k.cell)], k.value) << "cell " << k.cell;
+    } CASES[] = {{3 * 30 + 4, 166},   {5 * 30 + 6, 153},   {7 * 30 + 8, 99}, {9 * 30 + 10, 111},
+                 {11 * 30 + 12, 130}, {13 * 30 + 14, 202}, {0, 150},         {31, 0}};
+    for (const auto& k : CASES)
+        EXPECT_EQ(c.map[size_t(k.cell)], k.value) << "cell " << k.cell;
     EXPECT_EQ(c.marks.at('k'), std::vector<int>{3 * 30 + 4});
 }
 
@@ -64,7 +72,7 @@ TEST(DungeonCompilerTest, TablesBecomeRecordsOnTheirCells) {
     l.items = {bread(mark('f'))};
     l.events = {{.at = mark('e'), .kind = EVENT_DOORS, .p = {3, mark('d'), 0, cellNo(99)}}};
     const CompiledLevel c = compileLevel(l);
-    ASSERT_EQ(c.monsters.size(), 2u);   // one per cell of the character
+    ASSERT_EQ(c.monsters.size(), 2u);  // one per cell of the character
     EXPECT_EQ(c.monsters[1].cell, 2 * 30 + 5);
     EXPECT_EQ(c.monsters[1].level, LEVEL);
     EXPECT_EQ(c.monsters[1].hitPoints, 30);
@@ -89,9 +97,17 @@ struct FaultCase {
 
 TEST(DungeonCompilerTest, FaultsNameTheirPlace) {
     const FaultCase CASES[] = {
-        {"unknown character", [](Source& s) { s.map = roomMap({{3, 7, 'Q'}}); return s.level(); },
+        {"unknown character",
+         [](Source& s) {
+             s.map = roomMap({{3, 7, 'Q'}});
+             return s.level();
+         },
          "level 2, row 3, column 7: unknown character 'Q'"},
-        {"a blank where a cell belongs", [](Source& s) { s.map = roomMap({{28, 1, ' '}}); return s.level(); },
+        {"a blank where a cell belongs",
+         [](Source& s) {
+             s.map = roomMap({{28, 1, ' '}});
+             return s.level();
+         },
          "level 2, row 28, column 1: unknown character byte 32"},
         {"short row",
          [](Source& s) {
@@ -107,15 +123,35 @@ TEST(DungeonCompilerTest, FaultsNameTheirPlace) {
              return s.level();
          },
          "level 2: the map has 29 rows, wants 30"},
-        {"unknown cell kind", [](Source& s) { s.legend = "k fountian north"; return s.level(); },
+        {"unknown cell kind",
+         [](Source& s) {
+             s.legend = "k fountian north";
+             return s.level();
+         },
          "level 2, legend line 1: unknown cell kind 'fountian'"},
-        {"fixture without facing", [](Source& s) { s.legend = "\nk fountain"; return s.level(); },
+        {"fixture without facing",
+         [](Source& s) {
+             s.legend = "\nk fountain";
+             return s.level();
+         },
          "level 2, legend line 2: 'fountain' needs one facing"},
-        {"facing on a plain kind", [](Source& s) { s.legend = "k plate north"; return s.level(); },
+        {"facing on a plain kind",
+         [](Source& s) {
+             s.legend = "k plate north";
+             return s.level();
+         },
          "'plate' takes no facing"},
-        {"value past a byte", [](Source& s) { s.legend = "k 256"; return s.level(); },
+        {"value past a byte",
+         [](Source& s) {
+             s.legend = "k 256";
+             return s.level();
+         },
          "level 2, legend line 1: a cell value is one number 0..255"},
-        {"common character redefined", [](Source& s) { s.legend = "# floor"; return s.level(); },
+        {"common character redefined",
+         [](Source& s) {
+             s.legend = "# floor";
+             return s.level();
+         },
          "'#' already means the same on every level"},
         {"monster on no cell",
          [](Source& s) {

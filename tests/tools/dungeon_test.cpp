@@ -45,7 +45,7 @@ bool triggersEvent(int v) {
 // Which parameters of each event kind name a cell, and the cells they may name.
 struct CellParameters {
     uint8_t kind;
-    std::vector<int> parameters;   // 1 = p1
+    std::vector<int> parameters;  // 1 = p1
     Range cells;
     bool zeroMeansNone;
 };
@@ -62,11 +62,11 @@ struct Event {
 };
 struct Built {
     std::array<std::array<uint8_t, CELLS>, LEVELS> maps{};
-    std::vector<data_set::ItemRecord> items;     // index = item number
+    std::vector<data_set::ItemRecord> items;  // index = item number
     std::vector<std::string> names;
-    std::vector<data_set::MonsterRecord> monsters;   // index = record number
-    std::vector<Event> events;                   // the records of each level's file that belong to it
-    std::vector<std::string> faults;             // files missing or of the wrong size
+    std::vector<data_set::MonsterRecord> monsters;  // index = record number
+    std::vector<Event> events;                      // the records of each level's file that belong to it
+    std::vector<std::string> faults;                // files missing or of the wrong size
 };
 
 Built readBuilt(const std::string& dir) {
@@ -74,7 +74,8 @@ Built readBuilt(const std::string& dir) {
     const struct {
         const char* name;
         size_t size;
-    } TABLES[] = {{data_file::ITEMS, ITEM_FILE_SIZE}, {data_file::MONSTERS, MONSTER_FILE_SIZE},
+    } TABLES[] = {{data_file::ITEMS, ITEM_FILE_SIZE},
+                  {data_file::MONSTERS, MONSTER_FILE_SIZE},
                   {data_file::DUNGEON, DUNGEON_FILE_SIZE}};
     for (const auto& t : TABLES)
         if (readFileBytes(dataPath(dir, t.name)).size() != t.size) b.faults.push_back(t.name);
@@ -84,9 +85,10 @@ Built readBuilt(const std::string& dir) {
     if (!b.faults.empty()) return b;
     for (size_t k = 0; k < ITEM_RECORD_COUNT; ++k) {
         const size_t at = k * ITEM_RECORD_SIZE;
-        b.items.push_back({getI16At(items, at + item_offset::LEVEL), getI16At(items, at + item_offset::CELL),
-                           getI16At(items, at + item_offset::ICON), getI16At(items, at + item_offset::NAME_INDEX),
-                           getI16At(items, at + item_offset::ITEM_CLASS), getI16At(items, at + item_offset::VALUE)});
+        b.items.push_back(
+            {getI16At(items, at + item_offset::LEVEL), getI16At(items, at + item_offset::CELL),
+             getI16At(items, at + item_offset::ICON), getI16At(items, at + item_offset::NAME_INDEX),
+             getI16At(items, at + item_offset::ITEM_CLASS), getI16At(items, at + item_offset::VALUE)});
     }
     for (size_t k = 0; k < ITEM_NAME_COUNT; ++k) {
         const size_t at = ITEM_RECORDS_BYTES + k * ITEM_NAME_SIZE;
@@ -105,7 +107,8 @@ Built readBuilt(const std::string& dir) {
         b.monsters.push_back(m);
     }
     for (int level = 0; level < LEVELS; ++level) {
-        for (int c = 0; c < CELLS; ++c) b.maps[level][c] = maps[size_t(level * CELLS + c)];
+        for (int c = 0; c < CELLS; ++c)
+            b.maps[level][c] = maps[size_t(level * CELLS + c)];
         const std::string name = data_set::levelEventFileName(level);
         const Bytes f = readFileBytes(dataPath(dir, name));
         if (f.size() != EVENT_FILE_SIZE) {
@@ -116,7 +119,8 @@ Built readBuilt(const std::string& dir) {
             const size_t at = k * EVENT_RECORD_SIZE;
             if (getI16At(f, at + event_offset::LEVEL) != level) continue;
             Event e{level, getI16At(f, at + event_offset::CELL), f[at + event_offset::KIND], {}};
-            for (size_t p = 0; p < 7; ++p) e.p[p] = getI16At(f, at + event_offset::PARAMETERS + 2 * p);
+            for (size_t p = 0; p < 7; ++p)
+                e.p[p] = getI16At(f, at + event_offset::PARAMETERS + 2 * p);
             b.events.push_back(e);
         }
     }
@@ -151,13 +155,15 @@ Reach reachFromStart(const Built& b) {
         std::vector<std::pair<int, int>> todo;
         auto arrive = [&](int level, int cell) {
             // A pit drops the party at once, as often as it lands on one.
-            while (isPit(b.maps[level][cell]) && level > 0) --level;
+            while (isPit(b.maps[level][cell]) && level > 0)
+                --level;
             if (!r.at[level][cell]) {
                 r.at[level][cell] = true;
                 todo.push_back({level, cell});
             }
         };
-        for (const auto& [level, cell] : starts) arrive(level, cell);
+        for (const auto& [level, cell] : starts)
+            arrive(level, cell);
         while (!todo.empty()) {
             const auto [level, cell] = todo.back();
             todo.pop_back();
@@ -177,7 +183,8 @@ Reach reachFromStart(const Built& b) {
             // Stepped on, or clicked or stood before from a neighbouring cell.
             bool fires = r.at[e.level][e.cell];
             for (int step : STEPS)
-                fires = fires || (e.cell + step >= 0 && e.cell + step < CELLS && r.at[e.level][e.cell + step]);
+                fires =
+                    fires || (e.cell + step >= 0 && e.cell + step < CELLS && r.at[e.level][e.cell + step]);
             if (!fires || !onMap(e.level, e.p[0])) continue;
             if (e.kind == 3) starts.insert({e.level, e.p[0]});
             if (e.kind == 0 && (partyEnters(e.p[1]) || partyEnters(e.p[2]))) opened.insert({e.level, e.p[0]});
@@ -191,8 +198,8 @@ Reach reachFromStart(const Built& b) {
 class DungeonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string dir =
-            freshTestDir(std::string("tools-dungeon-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::string dir = freshTestDir(std::string("tools-dungeon-") +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         const std::string command = std::string(QOR_BINARY_DIR) + "/bin/qor_build_data " + dir;
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         built_ = readBuilt(dir);
@@ -210,7 +217,8 @@ TEST_F(DungeonTest, EveryMapIsWalledAndHoldsOnlyDefinedValues) {
             const int row = cell / WIDTH, column = cell % WIDTH;
             const bool border = row == 0 || column == 0 || row == WIDTH - 1 || column == WIDTH - 1;
             EXPECT_TRUE(definedValue(map[cell])) << place(level, cell) << " holds " << int(map[cell]);
-            EXPECT_TRUE(!border || (map[cell] >= 150 && map[cell] != 200)) << place(level, cell) << " is open";
+            EXPECT_TRUE(!border || (map[cell] >= 150 && map[cell] != 200))
+                << place(level, cell) << " is open";
         }
     }
 }
@@ -225,7 +233,8 @@ TEST_F(DungeonTest, StairsAndPitsLandOnFloorOfTheNeighbouringLevel) {
         for (int cell = 0; cell < CELLS; ++cell) {
             const int v = b().maps[level][cell];
             EXPECT_TRUE(v != 202 || level > 0) << "stairs down on the lowest level, " << place(level, cell);
-            EXPECT_TRUE(v != 201 || level < LEVELS - 1) << "stairs up on the highest level, " << place(level, cell);
+            EXPECT_TRUE(v != 201 || level < LEVELS - 1)
+                << "stairs up on the highest level, " << place(level, cell);
             const int to = levelAfter(b(), level, cell);
             if (to < 0) continue;
             // The party keeps its cell number: it must be able to stand there.
@@ -238,7 +247,7 @@ TEST_F(DungeonTest, ItemsLieWhereThePartyCanPickThemUp) {
     const FontGlyphs font = regularFontGlyphs();
     for (size_t k = 1; k < b().items.size(); ++k) {
         const data_set::ItemRecord& i = b().items[k];
-        if (i.icon == 0 && i.nameIndex == 0) continue;   // no item
+        if (i.icon == 0 && i.nameIndex == 0) continue;  // no item
         const std::string what = "item " + std::to_string(k);
         EXPECT_LE(k, 255u) << what << ": the inventory cannot hold it";
         EXPECT_TRUE(i.icon >= 1 && i.icon <= 95) << what << ": icon " << i.icon;
@@ -254,7 +263,8 @@ TEST_F(DungeonTest, ItemsLieWhereThePartyCanPickThemUp) {
         for (char c : name) {
             const uint8_t code = uint8_t(c);
             const bool drawn = c == ' ' || (code < 0x80 && font[code] != Glyph{});
-            EXPECT_TRUE(drawn && !(c >= 'a' && c <= 'z')) << "name " << n << " \"" << name << "\": '" << c << "'";
+            EXPECT_TRUE(drawn && !(c >= 'a' && c <= 'z'))
+                << "name " << n << " \"" << name << "\": '" << c << "'";
         }
     }
     // The game writes these names onto a filled flask and a drunk potion.
@@ -280,10 +290,12 @@ TEST_F(DungeonTest, MonstersStandWhereMonstersMayAndNotWhereThePartyArrives) {
         EXPECT_FALSE(arrivals.count({m.level, m.cell})) << what << " waits where the party arrives";
         EXPECT_TRUE(m.spriteSet == 0 || m.spriteSet == 1) << what;
         EXPECT_TRUE(m.ranged == 0 || m.ranged == 1) << what;
-        EXPECT_TRUE(!m.ranged || (m.missileType >= 1 && m.missileType <= 6)) << what << ": shots without a picture";
+        EXPECT_TRUE(!m.ranged || (m.missileType >= 1 && m.missileType <= 6))
+            << what << ": shots without a picture";
         EXPECT_TRUE(m.frame >= 0 && m.frame <= 3) << what;
     }
-    for (int level = 0; level < LEVELS; ++level) EXPECT_GT(perLevel[size_t(level)], 0) << "level " << level;
+    for (int level = 0; level < LEVELS; ++level)
+        EXPECT_GT(perLevel[size_t(level)], 0) << "level " << level;
 }
 
 TEST_F(DungeonTest, EventsSitOnCellsThatFireThemAndNameCellsOnTheMap) {
@@ -292,7 +304,8 @@ TEST_F(DungeonTest, EventsSitOnCellsThatFireThemAndNameCellsOnTheMap) {
         const std::string what = "event of " + place(e.level, e.cell) + ", kind " + std::to_string(e.kind);
         ASSERT_TRUE(onMap(e.level, e.cell)) << what;
         EXPECT_LT(e.kind, 20) << what;
-        EXPECT_TRUE(triggersEvent(b().maps[e.level][e.cell])) << what << ": value " << int(b().maps[e.level][e.cell]);
+        EXPECT_TRUE(triggersEvent(b().maps[e.level][e.cell]))
+            << what << ": value " << int(b().maps[e.level][e.cell]);
         EXPECT_TRUE(seen.insert({e.level, e.cell}).second) << what << ": a second record never runs";
         for (const CellParameters& c : CELL_PARAMETERS) {
             if (c.kind != e.kind) continue;
@@ -312,7 +325,8 @@ TEST_F(DungeonTest, EveryLevelAndTheQuestItemAreReachableFromTheStart) {
     const Reach r = reachFromStart(b());
     for (int level = 0; level < LEVELS; ++level) {
         bool any = false;
-        for (int cell = 0; cell < CELLS; ++cell) any = any || r.at[level][cell];
+        for (int cell = 0; cell < CELLS; ++cell)
+            any = any || r.at[level][cell];
         EXPECT_TRUE(any) << "level " << level << " cannot be reached";
     }
     const data_set::ItemRecord& quest = b().items[QUEST_ITEM];

@@ -27,7 +27,8 @@ std::optional<uint8_t> commonMapValue(char c) {
 std::optional<uint8_t> legendValue(const std::string& words, std::string& problem) {
     std::istringstream in(words);
     std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
+    for (std::string s; in >> s;)
+        w.push_back(s);
     if (w.empty()) {
         problem = "no cell kind";
         return std::nullopt;

@@ -29,29 +29,29 @@ constexpr CommonMapChar COMMON_LEGEND[] = {
 
 struct CellKind {
     const char* name;
-    uint8_t value;   // a fixture's base: its value is base + facing
+    uint8_t value;  // a fixture's base: its value is base + facing
     bool faced;
 };
 constexpr CellKind CELL_KINDS[] = {
     {"floor", 0, false},
-    {"object", 7, false},             // an object in the cell; a click runs its event
-    {"marked-floor", 8, false},       // marked on the automap
-    {"step-event", 10, false},        // event when the party steps on from it
+    {"object", 7, false},        // an object in the cell; a click runs its event
+    {"marked-floor", 8, false},  // marked on the automap
+    {"step-event", 10, false},   // event when the party steps on from it
     {"poison-trap", 11, false},
-    {"arrival-event", 13, false},     // event on arrival
+    {"arrival-event", 13, false},  // event on arrival
     {"disease-trap", 14, false},
-    {"lever-floor-swing", 16, false}, // a lever worked from here swings 214 <-> 222
-    {"lever-floor-jam", 18, false},   // a lever worked from here jams in its last state
+    {"lever-floor-swing", 16, false},  // a lever worked from here swings 214 <-> 222
+    {"lever-floor-jam", 18, false},    // a lever worked from here jams in its last state
     {"monster-free-floor", 99, false},
     {"monster-free-step-event", 100, false},
-    {"turning", 102, false},          // reverses the party's facing
+    {"turning", 102, false},  // reverses the party's facing
     {"stairs-up-mark", 103, false},
     {"stairs-down-mark", 104, false},
     {"hidden-pit", 105, false},
     {"false-pit", 109, false},
     {"pit", 110, false},
     {"plate", 111, false},
-    {"scene-object", 124, false},     // blocks; its event runs when the party stands before it
+    {"scene-object", 124, false},  // blocks; its event runs when the party stands before it
     {"barrier", 125, false},
     {"door", 130, false},
     {"open-door", 134, false},

@@ -14,11 +14,12 @@ namespace dungeon {
 namespace {
 
 constexpr int KNOWN_ITEM_CLASSES[] = {
-    item_class::NONE,   item_class::WATER,  item_class::FOOD,   item_class::ANTIDOTE, item_class::MAGIC_POTION,
-    item_class::HEALING_POTION, item_class::CURE_DISEASE, item_class::WEAPON, item_class::WEAR_0,
-    item_class::WEAR_1, item_class::WEAR_4, item_class::WEAR_5, item_class::SHIELD, item_class::SCROLL,
+    item_class::NONE,         item_class::WATER,          item_class::FOOD,         item_class::ANTIDOTE,
+    item_class::MAGIC_POTION, item_class::HEALING_POTION, item_class::CURE_DISEASE, item_class::WEAPON,
+    item_class::WEAR_0,       item_class::WEAR_1,         item_class::WEAR_4,       item_class::WEAR_5,
+    item_class::SHIELD,       item_class::SCROLL,
 };
-constexpr int MAX_MISSILE_TYPE = 6;   // the six missile pictures
+constexpr int MAX_MISSILE_TYPE = 6;  // the six missile pictures
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
     throw DungeonSourceError(where + ": " + what);
@@ -33,8 +34,8 @@ std::string charText(char c) {
 
 void checkRange(const std::string& where, const char* field, int value, int low, int high) {
     if (value < low || value > high)
-        fail(where, std::string(field) + " " + std::to_string(value) + " outside " + std::to_string(low) + ".." +
-                        std::to_string(high));
+        fail(where, std::string(field) + " " + std::to_string(value) + " outside " + std::to_string(low) +
+                        ".." + std::to_string(high));
 }
 
 // Legend lines into a table from character to value.
@@ -44,7 +45,7 @@ std::map<char, uint8_t> readLegend(const LevelSource& s) {
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
-        line = line.substr(0, line.find("//"));   // the rest of a line is a remark
+        line = line.substr(0, line.find("//"));  // the rest of a line is a remark
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const std::string where = levelText(s.level) + ", legend line " + std::to_string(lineNo);
         const size_t at = line.find_first_not_of(" \t");
@@ -82,7 +83,8 @@ void readMap(const LevelSource& s, CompiledLevel& out) {
     if (!text.empty() && text[0] == '\n') text.erase(0, 1);
     std::istringstream in(text);
     std::vector<std::string> rows;
-    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        rows.push_back(line);
     if (rows.size() != MAP_WIDTH)
         fail(levelText(s.level), "the map has " + std::to_string(rows.size()) + " rows, wants 30");
     for (size_t row = 0; row < MAP_WIDTH; ++row) {
@@ -121,7 +123,7 @@ void readMonsters(const LevelSource& s, CompiledLevel& out) {
             r.missileType = int16_t(m.missileType);
             r.spriteSet = int16_t(m.spriteSet);
             r.ranged = int16_t(m.ranged);
-            r.frame = int16_t(out.monsters.size() % 3);   // a pack does not move in step
+            r.frame = int16_t(out.monsters.size() % 3);  // a pack does not move in step
             out.monsters.push_back(r);
         }
     }
@@ -137,7 +139,8 @@ void readItems(const LevelSource& s, CompiledLevel& out) {
         const int name = itemNameIndex(i.name);
         if (name < 0) fail(where, std::string("the name \"") + i.name + "\" is not in the item names");
         bool knownClass = false;
-        for (int c : KNOWN_ITEM_CLASSES) knownClass = knownClass || c == i.itemClass;
+        for (int c : KNOWN_ITEM_CLASSES)
+            knownClass = knownClass || c == i.itemClass;
         if (!knownClass) fail(where, "unknown item class " + std::to_string(i.itemClass));
         checkRange(where, "value", i.value, INT16_MIN, INT16_MAX);
         data_set::ItemRecord r;
@@ -192,7 +195,7 @@ CompiledDungeon compileDungeon(const std::vector<LevelSource>& levels) {
     d.monsters.resize(1);
     d.itemNames.assign(std::begin(ITEM_NAMES), std::end(ITEM_NAMES));
     std::set<int> seenLevels;
-    std::map<int, int> itemLevel;   // item number -> level that placed it
+    std::map<int, int> itemLevel;  // item number -> level that placed it
     for (const LevelSource& s : levels) {
         const CompiledLevel c = compileLevel(s);
         if (!seenLevels.insert(c.level).second) fail(levelText(c.level), "given twice");

@@ -20,18 +20,18 @@ public:
 struct CompiledLevel {
     int level = 0;
     data_set::LevelMap map = {};
-    std::map<char, std::vector<int>> marks;   // the cells of each legend character
+    std::map<char, std::vector<int>> marks;  // the cells of each legend character
     std::vector<data_set::MonsterRecord> monsters;
-    std::vector<std::pair<int, data_set::ItemRecord>> items;   // item number, record
+    std::vector<std::pair<int, data_set::ItemRecord>> items;  // item number, record
     std::vector<data_set::EventRecord> events;
 };
 
 struct CompiledDungeon {
-    std::vector<data_set::LevelMap> maps;            // levels 0..15
-    std::vector<data_set::ItemRecord> items;         // index = item number, from record 0
+    std::vector<data_set::LevelMap> maps;     // levels 0..15
+    std::vector<data_set::ItemRecord> items;  // index = item number, from record 0
     std::vector<std::string> itemNames;
-    std::vector<data_set::MonsterRecord> monsters;   // from record 0, which stays empty
-    std::vector<std::vector<data_set::EventRecord>> events;   // by level
+    std::vector<data_set::MonsterRecord> monsters;           // from record 0, which stays empty
+    std::vector<std::vector<data_set::EventRecord>> events;  // by level
 };
 
 CompiledLevel compileLevel(const LevelSource& source);

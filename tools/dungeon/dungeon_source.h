@@ -14,7 +14,7 @@ namespace dungeon {
 
 // A place on the level: the cell of a map character, or a cell number.
 struct Where {
-    char mark = 0;   // 0: `cell` is the cell number
+    char mark = 0;  // 0: `cell` is the cell number
     int cell = -1;
 };
 constexpr Where mark(char c) { return {c, -1}; }
@@ -33,24 +33,24 @@ struct Param {
 struct MonsterSource {
     Where at;
     int hitPoints = 0;
-    int missileType = 0;   // projectile type of its shots, 1..6
-    int spriteSet = 0;     // 0 or 1: which half of the level's monster picture
-    int ranged = 0;        // 1 = shoots from a distance
+    int missileType = 0;  // projectile type of its shots, 1..6
+    int spriteSet = 0;    // 0 or 1: which half of the level's monster picture
+    int ranged = 0;       // 1 = shoots from a distance
 };
 
 struct ItemSource {
-    int number = 0;   // the item's record number, 1..255 for anything the party can carry
+    int number = 0;  // the item's record number, 1..255 for anything the party can carry
     Where at;
     int icon = 0;
-    const char* name = "";   // must be one of ITEM_NAMES
+    const char* name = "";  // must be one of ITEM_NAMES
     int itemClass = 0;
     int value = 0;
 };
 
 struct EventSource {
-    Where at;   // the trigger cell
+    Where at;  // the trigger cell
     EventKind kind = EVENT_NONE;
-    std::array<Param, 7> p = {};   // p1 .. p7
+    std::array<Param, 7> p = {};  // p1 .. p7
 };
 
 struct LevelSource {

@@ -9,7 +9,7 @@ namespace dungeon {
 
 // Facing of a party that looks at a fixture's face straight ahead; also a direction.
 enum Facing : int16_t { WEST = 1, NORTH = 2, EAST = 3, SOUTH = 4 };
-constexpr int FACING_STEP[] = {0, -1, -30, 1, 30};   // cell offset by facing 1..4
+constexpr int FACING_STEP[] = {0, -1, -30, 1, 30};  // cell offset by facing 1..4
 
 namespace cell {
 constexpr uint8_t FLOOR = 0, OBJECT = 7, MARKED_FLOOR = 8, STEP_EVENT = 10, POISON_TRAP = 11;
@@ -23,7 +23,7 @@ constexpr uint8_t WALL = 150, ILLUSORY_WALL = 200, STAIRS_UP = 201, STAIRS_DOWN 
 // Fixtures: base + facing.
 constexpr uint8_t SWITCH = 150, SWITCH_ON = 154, WALL_OBJECT = 160, FOUNTAIN = 164;
 constexpr uint8_t LOW_SWITCH = 168, LOW_SWITCH_ON = 172, WALL_OBJECT_B = 180, WALL_OBJECT_C = 210;
-constexpr uint8_t LEVER = 214;   // four states 214, 218, 222, 226
+constexpr uint8_t LEVER = 214;  // four states 214, 218, 222, 226
 constexpr uint8_t PICTURE = 240, PICTURE_B = 244;
 }  // namespace cell
 
@@ -62,7 +62,7 @@ constexpr uint8_t EVENT_KIND_COUNT = 20;
 constexpr int START_LEVEL = 5, START_CELL = 338;
 constexpr Facing START_FACING = NORTH;
 constexpr int16_t QUEST_ITEM = 215;
-constexpr int PORTABLE_ITEM_LIMIT = 255;   // inventory and equipment hold item numbers in a byte
+constexpr int PORTABLE_ITEM_LIMIT = 255;  // inventory and equipment hold item numbers in a byte
 constexpr int ICON_COUNT = 96;
 
 }  // namespace dungeon

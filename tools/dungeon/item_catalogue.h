@@ -10,34 +10,34 @@ namespace dungeon {
 // German, capitals, umlauts spelt out (AE, OE, UE, SS), at most 20 characters. The game
 // itself writes name 7 onto a flask the fountain fills and name 11 onto a drunk potion.
 constexpr const char* ITEM_NAMES[] = {
-    "",                      // 0: no name
-    "BROT",                  // 1
-    "TROCKENFLEISCH",        // 2
-    "APFEL",                 // 3
-    "KAESE",                 // 4
-    "",                      // 5
-    "",                      // 6
-    "WASSERFLASCHE",         // 7: a full flask
-    "",                      // 8
-    "",                      // 9
-    "",                      // 10
-    "LEERE FLASCHE",         // 11: the empty bottle
-    "HEILTRANK",             // 12
-    "ZAUBERTRANK",           // 13
-    "GEGENGIFT",             // 14
-    "HEILKRAUTSUD",          // 15
-    "DOLCH",                 // 16
-    "KURZSCHWERT",           // 17
-    "BREITSCHWERT",          // 18
-    "STREITAXT",             // 19
-    "LEDERHELM",             // 20
-    "EISENHELM",             // 21
-    "LEDERWAMS",             // 22
-    "KETTENHEMD",            // 23
-    "STIEFEL",               // 24
-    "HANDSCHUHE",            // 25
-    "HOLZSCHILD",            // 26
-    "DIE KRONE DER TIEFE",   // 27: the quest item
+    "",                     // 0: no name
+    "BROT",                 // 1
+    "TROCKENFLEISCH",       // 2
+    "APFEL",                // 3
+    "KAESE",                // 4
+    "",                     // 5
+    "",                     // 6
+    "WASSERFLASCHE",        // 7: a full flask
+    "",                     // 8
+    "",                     // 9
+    "",                     // 10
+    "LEERE FLASCHE",        // 11: the empty bottle
+    "HEILTRANK",            // 12
+    "ZAUBERTRANK",          // 13
+    "GEGENGIFT",            // 14
+    "HEILKRAUTSUD",         // 15
+    "DOLCH",                // 16
+    "KURZSCHWERT",          // 17
+    "BREITSCHWERT",         // 18
+    "STREITAXT",            // 19
+    "LEDERHELM",            // 20
+    "EISENHELM",            // 21
+    "LEDERWAMS",            // 22
+    "KETTENHEMD",           // 23
+    "STIEFEL",              // 24
+    "HANDSCHUHE",           // 25
+    "HOLZSCHILD",           // 26
+    "DIE KRONE DER TIEFE",  // 27: the quest item
 };
 constexpr int ITEM_NAME_FULL_FLASK = 7, ITEM_NAME_EMPTY_BOTTLE = 11;
 constexpr size_t ITEM_NAME_LIMIT = 20;

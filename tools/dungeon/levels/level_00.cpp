@@ -1,9 +1,12 @@
 // Level 0: the bottom of the dungeon, where the crown lies.
+// Its stairs lead up to level 1 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level0() {
     return {
         .level = 0,
@@ -40,11 +43,11 @@ LevelSource level0() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-h floor
-q floor
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+h floor             // a potion
+q floor             // the quest item
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 75, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -62,5 +65,6 @@ q floor
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

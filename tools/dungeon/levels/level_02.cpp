@@ -1,9 +1,12 @@
 // Level 2: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 1 (v) and up to level 3 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level2() {
     return {
         .level = 2,
@@ -40,11 +43,11 @@ LevelSource level2() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-x floor
-F fountain north
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+x floor             // a weapon
+F fountain north    // refills flasks
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 51, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -60,5 +63,6 @@ F fountain north
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

@@ -1,9 +1,12 @@
 // Level 4: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 3 (v) and up to level 5 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level4() {
     return {
         .level = 4,
@@ -40,12 +43,12 @@ LevelSource level4() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-x floor
-h floor
-e arrival-event
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+x floor             // a weapon
+h floor             // a potion
+e arrival-event     // the sound
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 27, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -65,5 +68,6 @@ e arrival-event
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

@@ -1,9 +1,12 @@
 // Level 5: the start: the party wakes on cell 338 facing north.
+// Its stairs lead down to level 4 (v) and up to level 6 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level5() {
     return {
         .level = 5,
@@ -40,14 +43,14 @@ LevelSource level5() {
 ##############################
 )",
         .legend = R"(
-m floor
-f floor
-w floor
-x floor
-a floor
-F fountain north
-s switch north
-h wall
+m floor             // melee monsters
+f floor             // food
+w floor             // a full water flask
+x floor             // a weapon
+a floor             // a helmet in the niche
+F fountain north    // refills flasks
+s switch north      // opens the niche
+h wall              // the wall the switch opens
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 15, .missileType = 0, .spriteSet = 1, .ranged = 0},
@@ -69,5 +72,6 @@ h wall
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

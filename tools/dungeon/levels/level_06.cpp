@@ -1,9 +1,12 @@
 // Level 6: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 5 (v) and up to level 7 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level6() {
     return {
         .level = 6,
@@ -40,13 +43,13 @@ LevelSource level6() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-a floor
-h floor
-d door
-p plate
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+a floor             // armour
+h floor             // a potion
+d door              // the door the plate works
+p plate             // the plate that works the door
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 27, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -66,5 +69,6 @@ p plate
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

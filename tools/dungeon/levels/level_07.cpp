@@ -1,9 +1,12 @@
 // Level 7: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 6 (v) and up to level 8 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level7() {
     return {
         .level = 7,
@@ -40,11 +43,11 @@ LevelSource level7() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-w floor
-x floor
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+w floor             // a full water flask
+x floor             // a weapon
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 39, .missileType = 0, .spriteSet = 1, .ranged = 0},
@@ -62,5 +65,6 @@ x floor
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

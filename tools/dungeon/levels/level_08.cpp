@@ -1,9 +1,12 @@
 // Level 8: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 7 (v) and up to level 9 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level8() {
     return {
         .level = 8,
@@ -40,12 +43,12 @@ LevelSource level8() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-a floor
-t arrival-event
-u floor
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+a floor             // armour
+t arrival-event     // the teleport
+u floor             // where the teleport lands
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 51, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -63,5 +66,6 @@ u floor
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

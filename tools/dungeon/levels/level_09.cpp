@@ -1,9 +1,12 @@
 // Level 9: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 8 (v) and up to level 10 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level9() {
     return {
         .level = 9,
@@ -40,12 +43,12 @@ LevelSource level9() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-w floor
-a floor
-F fountain north
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+w floor             // a full water flask
+a floor             // armour
+F fountain north    // refills flasks
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 63, .missileType = 0, .spriteSet = 1, .ranged = 0},
@@ -63,5 +66,6 @@ F fountain north
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

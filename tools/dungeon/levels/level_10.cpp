@@ -1,9 +1,12 @@
 // Level 10: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 9 (v) and up to level 11 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level10() {
     return {
         .level = 10,
@@ -40,10 +43,10 @@ LevelSource level10() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-h floor
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+h floor             // a potion
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 75, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -59,5 +62,6 @@ h floor
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

@@ -1,9 +1,12 @@
 // Level 12: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 11 (v) and up to level 13 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level12() {
     return {
         .level = 12,
@@ -40,10 +43,10 @@ LevelSource level12() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-a floor
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+a floor             // armour
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 99, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -59,5 +62,6 @@ a floor
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

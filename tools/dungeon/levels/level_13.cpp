@@ -1,9 +1,12 @@
 // Level 13: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 12 (v) and up to level 14 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level13() {
     return {
         .level = 13,
@@ -40,11 +43,11 @@ LevelSource level13() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-w floor
-F fountain north
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+w floor             // a full water flask
+F fountain north    // refills flasks
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 111, .missileType = 0, .spriteSet = 1, .ranged = 0},
@@ -60,5 +63,6 @@ F fountain north
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

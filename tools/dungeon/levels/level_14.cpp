@@ -1,9 +1,12 @@
 // Level 14: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 13 (v) and up to level 15 (^).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level14() {
     return {
         .level = 14,
@@ -40,10 +43,10 @@ LevelSource level14() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-x floor
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+x floor             // a weapon
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 123, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -59,5 +62,6 @@ x floor
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon

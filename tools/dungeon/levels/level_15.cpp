@@ -1,9 +1,12 @@
 // Level 15: first content, rooms and corridors between its stairs.
+// Its stairs lead down to level 14 (v).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
 
+// The tables read best one row to a line.
+// clang-format off
 LevelSource level15() {
     return {
         .level = 15,
@@ -40,11 +43,11 @@ LevelSource level15() {
 ##############################
 )",
         .legend = R"(
-m floor
-r floor
-f floor
-w floor
-a floor
+m floor             // melee monsters
+r floor             // ranged monsters
+f floor             // food
+w floor             // a full water flask
+a floor             // armour
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 135, .missileType = 0, .spriteSet = 1, .ranged = 0},
@@ -62,5 +65,6 @@ a floor
         },
     };
 }
+// clang-format on
 
 }  // namespace dungeon
