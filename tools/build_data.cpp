@@ -1,6 +1,6 @@
 // qor_build_data DIR: writes our whole data set (fonts, songs, the party, the pictures
-// of the three programs, the game's sound effects and level songs) into DIR, the
-// directory the programs run in.
+// of the three programs, the game's sound effects and level songs, the dungeon's
+// tables) into DIR, the directory the programs run in.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art.h"
+#include "dungeon_files.h"
 #include "font_glyphs.h"
 #include "game_songs.h"
 #include "intro_songs.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
          [](const std::string& d) { return writeSoundEffects(d) && writeGameSongs(d); }},
         {"intro and creator pictures", writeIntroAndCreatorPictures},
         {"game pictures", writeGamePictures},
+        {"dungeon", dungeon::writeDungeonFiles},
     };
     try {
         for (const Step& step : steps)

@@ -11,6 +11,9 @@ constexpr const char* CREATOR_FONT = "C_Z88.FNT";
 constexpr const char* INTRO_SONG = "ZUMO0.CMF";
 constexpr const char* INTRO_SONG_UNPLAYED = "ZUMO1.CMF";   // also the game-over song of `game`
 constexpr const char* PARTY = "RPARTY.DAT";
+constexpr const char* ITEMS = "RGEG.DAT";
+constexpr const char* MONSTERS = "RMON.DAT";
+constexpr const char* DUNGEON = "RDUN.DAT";
 }  // namespace data_file
 
 enum class FileLayout : uint8_t {
@@ -109,5 +112,24 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RPG013.CMF", FileLayout::GameSong, "game"},
 
     // game: the dungeon's tables
+    {data_file::ITEMS, FileLayout::ItemTable, "game"},
+    {data_file::MONSTERS, FileLayout::MonsterTable, "game"},
+    {data_file::DUNGEON, FileLayout::DungeonMaps, "game"},
+    {"RACT0.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT1.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT2.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT3.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT4.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT5.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT6.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT7.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT8.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT9.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT10.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT11.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT12.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT13.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT14.DUN", FileLayout::LevelEvents, "game"},
+    {"RACT15.DUN", FileLayout::LevelEvents, "game"},
 
 };

@@ -1,0 +1,337 @@
+// The built dungeon checked as the game will meet it: the table files read back field
+// by field and judged by the game's own rules for cells (restated here, not taken from
+// the compiler), stairs and pits that land on floor, monsters and items where they can
+// be, events that can fire, and every level and the quest item reachable from the start.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data_set_files.h"
+#include "font_glyphs.h"
+#include "game_tables.h"
+#include "tool_test_support.h"
+
+namespace {
+
+constexpr int LEVELS = 16, CELLS = 900, WIDTH = 30;
+constexpr int START_LEVEL = 5, START_CELL = 338, NORTH_STEP = -30;
+constexpr int QUEST_ITEM = 215;
+constexpr int STEPS[] = {-1, -30, 1, 30};
+
+// What the game does with a cell value.
+bool partyEnters(int v) { return v < 120 || v == 200; }
+bool partyPassesDoorsOpen(int v) { return partyEnters(v) || (v >= 130 && v <= 139); }
+bool monsterStands(int v) { return v < 99 || v == 102 || v == 111 || v == 134 || v == 139; }
+bool isPit(int v) { return v == 105 || v == 110; }
+// Values a fresh map may hold: everything the cell table names, but not a door caught moving.
+bool definedValue(int v) { return v <= 248 && !(v >= 131 && v <= 133) && !(v >= 136 && v <= 138); }
+
+struct Range {
+    int low, high;
+};
+// Values on which the game runs the cell's event: stepped on, arrived at, clicked, stood before.
+constexpr Range EVENT_TRIGGERS[] = {{7, 7},     {10, 10},   {12, 13},   {100, 100}, {111, 111}, {124, 124},
+                                    {151, 158}, {161, 164}, {169, 176}, {181, 184}, {211, 230}, {241, 248}};
+bool triggersEvent(int v) {
+    for (const Range& r : EVENT_TRIGGERS)
+        if (v >= r.low && v <= r.high) return true;
+    return false;
+}
+
+// Which parameters of each event kind name a cell, and the cells they may name.
+struct CellParameters {
+    uint8_t kind;
+    std::vector<int> parameters;  // 1 = p1
+    Range cells;
+    bool zeroMeansNone;
+};
+const CellParameters CELL_PARAMETERS[] = {
+    {0, {1}, {0, 899}, false},       {1, {1, 2, 3, 4}, {0, 899}, false}, {2, {1, 2, 3, 5}, {0, 899}, false},
+    {3, {1}, {31, 898}, false},      {4, {1}, {31, 898}, false},         {6, {1}, {0, 899}, false},
+    {8, {1, 2, 3}, {0, 899}, false}, {9, {1}, {0, 899}, false},          {10, {1}, {0, 899}, false},
+    {14, {2}, {0, 899}, false},      {17, {2, 3, 4}, {0, 899}, true},
+};
+
+struct Event {
+    int level, cell, kind;
+    std::array<int, 7> p;
+};
+struct Built {
+    std::array<std::array<uint8_t, CELLS>, LEVELS> maps{};
+    std::vector<data_set::ItemRecord> items;  // index = item number
+    std::vector<std::string> names;
+    std::vector<data_set::MonsterRecord> monsters;  // index = record number
+    std::vector<Event> events;                      // the records of each level's file that belong to it
+    std::vector<std::string> faults;                // files missing or of the wrong size
+};
+
+Built readBuilt(const std::string& dir) {
+    Built b;
+    const struct {
+        const char* name;
+        size_t size;
+    } TABLES[] = {{data_file::ITEMS, ITEM_FILE_SIZE},
+                  {data_file::MONSTERS, MONSTER_FILE_SIZE},
+                  {data_file::DUNGEON, DUNGEON_FILE_SIZE}};
+    for (const auto& t : TABLES)
+        if (readFileBytes(dataPath(dir, t.name)).size() != t.size) b.faults.push_back(t.name);
+    const Bytes items = readFileBytes(dataPath(dir, data_file::ITEMS));
+    const Bytes monsters = readFileBytes(dataPath(dir, data_file::MONSTERS));
+    const Bytes maps = readFileBytes(dataPath(dir, data_file::DUNGEON));
+    if (!b.faults.empty()) return b;
+    for (size_t k = 0; k < ITEM_RECORD_COUNT; ++k) {
+        const size_t at = k * ITEM_RECORD_SIZE;
+        b.items.push_back(
+            {getI16At(items, at + item_offset::LEVEL), getI16At(items, at + item_offset::CELL),
+             getI16At(items, at + item_offset::ICON), getI16At(items, at + item_offset::NAME_INDEX),
+             getI16At(items, at + item_offset::ITEM_CLASS), getI16At(items, at + item_offset::VALUE)});
+    }
+    for (size_t k = 0; k < ITEM_NAME_COUNT; ++k) {
+        const size_t at = ITEM_RECORDS_BYTES + k * ITEM_NAME_SIZE;
+        b.names.emplace_back(items.begin() + long(at), items.begin() + long(at + ITEM_NAME_SIZE));
+    }
+    for (size_t k = 0; k < MONSTER_RECORD_COUNT; ++k) {
+        const size_t at = k * MONSTER_RECORD_SIZE;
+        data_set::MonsterRecord m;
+        m.level = getI16At(monsters, at + monster_offset::LEVEL);
+        m.cell = getI16At(monsters, at + monster_offset::CELL);
+        m.hitPoints = getI16At(monsters, at + monster_offset::HIT_POINTS);
+        m.missileType = getI16At(monsters, at + monster_offset::MISSILE_TYPE);
+        m.spriteSet = getI16At(monsters, at + monster_offset::SPRITE_SET);
+        m.ranged = getI16At(monsters, at + monster_offset::RANGED);
+        m.frame = getI16At(monsters, at + monster_offset::FRAME);
+        b.monsters.push_back(m);
+    }
+    for (int level = 0; level < LEVELS; ++level) {
+        for (int c = 0; c < CELLS; ++c)
+            b.maps[level][c] = maps[size_t(level * CELLS + c)];
+        const std::string name = data_set::levelEventFileName(level);
+        const Bytes f = readFileBytes(dataPath(dir, name));
+        if (f.size() != EVENT_FILE_SIZE) {
+            b.faults.push_back(name);
+            continue;
+        }
+        for (size_t k = 0; k < EVENT_RECORD_COUNT; ++k) {
+            const size_t at = k * EVENT_RECORD_SIZE;
+            if (getI16At(f, at + event_offset::LEVEL) != level) continue;
+            Event e{level, getI16At(f, at + event_offset::CELL), f[at + event_offset::KIND], {}};
+            for (size_t p = 0; p < 7; ++p)
+                e.p[p] = getI16At(f, at + event_offset::PARAMETERS + 2 * p);
+            b.events.push_back(e);
+        }
+    }
+    return b;
+}
+
+std::string place(int level, int cell) {
+    return "level " + std::to_string(level) + " cell " + std::to_string(cell) + " (row " +
+           std::to_string(cell / WIDTH) + ", column " + std::to_string(cell % WIDTH) + ")";
+}
+
+bool onMap(int level, int cell) { return level >= 0 && level < LEVELS && cell >= 0 && cell < CELLS; }
+
+// Where the party stands after taking the stairs or a pit on `cell`, or -1: the level.
+int levelAfter(const Built& b, int level, int cell) {
+    const int v = b.maps[level][cell];
+    if (v == 202 && level > 0) return level - 1;
+    if (v == 201 && level < LEVELS - 1) return level + 1;
+    if (isPit(v) && level > 0) return level - 1;
+    return -1;
+}
+
+// The party's reach from the start: steps with every door open, stairs, pits, teleports,
+// and the cells that a reachable toggle opens.
+struct Reach {
+    std::array<std::array<bool, CELLS>, LEVELS> at{};
+};
+Reach reachFromStart(const Built& b) {
+    std::set<std::pair<int, int>> starts = {{START_LEVEL, START_CELL}}, opened;
+    for (;;) {
+        Reach r;
+        std::vector<std::pair<int, int>> todo;
+        auto arrive = [&](int level, int cell) {
+            // A pit drops the party at once, as often as it lands on one.
+            while (isPit(b.maps[level][cell]) && level > 0)
+                --level;
+            if (!r.at[level][cell]) {
+                r.at[level][cell] = true;
+                todo.push_back({level, cell});
+            }
+        };
+        for (const auto& [level, cell] : starts)
+            arrive(level, cell);
+        while (!todo.empty()) {
+            const auto [level, cell] = todo.back();
+            todo.pop_back();
+            for (int step : STEPS) {
+                const int next = cell + step;
+                if (next < 0 || next >= CELLS) continue;
+                const int v = b.maps[level][next];
+                if (v == 201 || v == 202) {
+                    if (levelAfter(b, level, next) >= 0) arrive(levelAfter(b, level, next), next);
+                } else if (partyPassesDoorsOpen(v) || opened.count({level, next})) {
+                    arrive(level, next);
+                }
+            }
+        }
+        const size_t before = starts.size() + opened.size();
+        for (const Event& e : b.events) {
+            // Stepped on, or clicked or stood before from a neighbouring cell.
+            bool fires = r.at[e.level][e.cell];
+            for (int step : STEPS)
+                fires =
+                    fires || (e.cell + step >= 0 && e.cell + step < CELLS && r.at[e.level][e.cell + step]);
+            if (!fires || !onMap(e.level, e.p[0])) continue;
+            if (e.kind == 3) starts.insert({e.level, e.p[0]});
+            if (e.kind == 0 && (partyEnters(e.p[1]) || partyEnters(e.p[2]))) opened.insert({e.level, e.p[0]});
+        }
+        if (starts.size() + opened.size() == before) return r;
+    }
+}
+
+// CTest runs each test in a process of its own and at the same time as the others, so
+// each builds the data set into a directory named for it.
+class DungeonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string dir = freshTestDir(std::string("tools-dungeon-") +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::string command = std::string(QOR_BINARY_DIR) + "/bin/qor_build_data " + dir;
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        built_ = readBuilt(dir);
+        ASSERT_TRUE(built_.faults.empty()) << "missing or of the wrong size: " << built_.faults[0];
+    }
+    const Built& b() const { return built_; }
+    Built built_;
+};
+
+TEST_F(DungeonTest, EveryMapIsWalledAndHoldsOnlyDefinedValues) {
+    for (int level = 0; level < LEVELS; ++level) {
+        const auto& map = b().maps[level];
+        EXPECT_GE(map[0], 150) << place(level, 0);
+        for (int cell = 0; cell < CELLS; ++cell) {
+            const int row = cell / WIDTH, column = cell % WIDTH;
+            const bool border = row == 0 || column == 0 || row == WIDTH - 1 || column == WIDTH - 1;
+            EXPECT_TRUE(definedValue(map[cell])) << place(level, cell) << " holds " << int(map[cell]);
+            EXPECT_TRUE(!border || (map[cell] >= 150 && map[cell] != 200))
+                << place(level, cell) << " is open";
+        }
+    }
+}
+
+TEST_F(DungeonTest, TheStartIsFloorFacingNorthIntoAWay) {
+    EXPECT_EQ(b().maps[START_LEVEL][START_CELL], 0);
+    EXPECT_TRUE(partyEnters(b().maps[START_LEVEL][START_CELL + NORTH_STEP]));
+}
+
+TEST_F(DungeonTest, StairsAndPitsLandOnFloorOfTheNeighbouringLevel) {
+    for (int level = 0; level < LEVELS; ++level)
+        for (int cell = 0; cell < CELLS; ++cell) {
+            const int v = b().maps[level][cell];
+            EXPECT_TRUE(v != 202 || level > 0) << "stairs down on the lowest level, " << place(level, cell);
+            EXPECT_TRUE(v != 201 || level < LEVELS - 1)
+                << "stairs up on the highest level, " << place(level, cell);
+            const int to = levelAfter(b(), level, cell);
+            if (to < 0) continue;
+            // The party keeps its cell number: it must be able to stand there.
+            EXPECT_TRUE(partyEnters(b().maps[to][cell]))
+                << "from " << place(level, cell) << " onto " << int(b().maps[to][cell]) << " of level " << to;
+        }
+}
+
+TEST_F(DungeonTest, ItemsLieWhereThePartyCanPickThemUp) {
+    const FontGlyphs font = regularFontGlyphs();
+    for (size_t k = 1; k < b().items.size(); ++k) {
+        const data_set::ItemRecord& i = b().items[k];
+        if (i.icon == 0 && i.nameIndex == 0) continue;  // no item
+        const std::string what = "item " + std::to_string(k);
+        EXPECT_LE(k, 255u) << what << ": the inventory cannot hold it";
+        EXPECT_TRUE(i.icon >= 1 && i.icon <= 95) << what << ": icon " << i.icon;
+        ASSERT_TRUE(i.nameIndex >= 0 && i.nameIndex < 100) << what << ": name " << i.nameIndex;
+        EXPECT_FALSE(b().names[size_t(i.nameIndex)].c_str()[0] == 0) << what << " has no name";
+        ASSERT_TRUE(onMap(i.level, i.cell)) << what << " lies nowhere";
+        EXPECT_TRUE(partyEnters(b().maps[i.level][i.cell])) << what << " on " << place(i.level, i.cell);
+    }
+    for (size_t n = 0; n < b().names.size(); ++n) {
+        const std::string& field = b().names[n];
+        const std::string name = field.c_str();
+        EXPECT_LE(name.size(), 20u) << "name " << n << " " << name;
+        for (char c : name) {
+            const uint8_t code = uint8_t(c);
+            const bool drawn = c == ' ' || (code < 0x80 && font[code] != Glyph{});
+            EXPECT_TRUE(drawn && !(c >= 'a' && c <= 'z'))
+                << "name " << n << " \"" << name << "\": '" << c << "'";
+        }
+    }
+    // The game writes these names onto a filled flask and a drunk potion.
+    EXPECT_STREQ(b().names[7].c_str(), "WASSERFLASCHE");
+    EXPECT_STREQ(b().names[11].c_str(), "LEERE FLASCHE");
+}
+
+TEST_F(DungeonTest, MonstersStandWhereMonstersMayAndNotWhereThePartyArrives) {
+    std::set<std::pair<int, int>> arrivals = {{START_LEVEL, START_CELL}}, taken;
+    for (int level = 0; level < LEVELS; ++level)
+        for (int cell = 0; cell < CELLS; ++cell)
+            if (levelAfter(b(), level, cell) >= 0) arrivals.insert({levelAfter(b(), level, cell), cell});
+    std::array<int, LEVELS> perLevel{};
+    EXPECT_LE(b().monsters[0].hitPoints, 0) << "record 0 is never a monster";
+    for (size_t k = 1; k < b().monsters.size(); ++k) {
+        const data_set::MonsterRecord& m = b().monsters[k];
+        if (m.hitPoints <= 0) continue;
+        const std::string what = "monster " + std::to_string(k);
+        ASSERT_TRUE(onMap(m.level, m.cell)) << what;
+        ++perLevel[size_t(m.level)];
+        EXPECT_TRUE(monsterStands(b().maps[m.level][m.cell])) << what << " in " << place(m.level, m.cell);
+        EXPECT_TRUE(taken.insert({m.level, m.cell}).second) << what << " shares " << place(m.level, m.cell);
+        EXPECT_FALSE(arrivals.count({m.level, m.cell})) << what << " waits where the party arrives";
+        EXPECT_TRUE(m.spriteSet == 0 || m.spriteSet == 1) << what;
+        EXPECT_TRUE(m.ranged == 0 || m.ranged == 1) << what;
+        EXPECT_TRUE(!m.ranged || (m.missileType >= 1 && m.missileType <= 6))
+            << what << ": shots without a picture";
+        EXPECT_TRUE(m.frame >= 0 && m.frame <= 3) << what;
+    }
+    for (int level = 0; level < LEVELS; ++level)
+        EXPECT_GT(perLevel[size_t(level)], 0) << "level " << level;
+}
+
+TEST_F(DungeonTest, EventsSitOnCellsThatFireThemAndNameCellsOnTheMap) {
+    std::set<std::pair<int, int>> seen;
+    for (const Event& e : b().events) {
+        const std::string what = "event of " + place(e.level, e.cell) + ", kind " + std::to_string(e.kind);
+        ASSERT_TRUE(onMap(e.level, e.cell)) << what;
+        EXPECT_LT(e.kind, 20) << what;
+        EXPECT_TRUE(triggersEvent(b().maps[e.level][e.cell]))
+            << what << ": value " << int(b().maps[e.level][e.cell]);
+        EXPECT_TRUE(seen.insert({e.level, e.cell}).second) << what << ": a second record never runs";
+        for (const CellParameters& c : CELL_PARAMETERS) {
+            if (c.kind != e.kind) continue;
+            for (int p : c.parameters) {
+                const int v = e.p[size_t(p - 1)];
+                if (c.zeroMeansNone && v == 0) continue;
+                EXPECT_TRUE(v >= c.cells.low && v <= c.cells.high) << what << ": p" << p << " = " << v;
+            }
+        }
+        if (e.kind == 3 && onMap(e.level, e.p[0])) {
+            EXPECT_TRUE(partyEnters(b().maps[e.level][e.p[0]])) << what << ": teleport into a wall";
+        }
+    }
+}
+
+TEST_F(DungeonTest, EveryLevelAndTheQuestItemAreReachableFromTheStart) {
+    const Reach r = reachFromStart(b());
+    for (int level = 0; level < LEVELS; ++level) {
+        bool any = false;
+        for (int cell = 0; cell < CELLS; ++cell)
+            any = any || r.at[level][cell];
+        EXPECT_TRUE(any) << "level " << level << " cannot be reached";
+    }
+    const data_set::ItemRecord& quest = b().items[QUEST_ITEM];
+    ASSERT_TRUE(onMap(quest.level, quest.cell)) << "the quest item lies nowhere";
+    EXPECT_TRUE(r.at[quest.level][quest.cell]) << "the quest item on " << place(quest.level, quest.cell);
+}
+
+}  // namespace

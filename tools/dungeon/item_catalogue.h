@@ -1,0 +1,58 @@
+// The item names of "RGEG.DAT" (index = name number) and the icon of each kind of item
+// in the item icon pictures: whoever paints an icon paints it at the number given here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dungeon {
+
+// German, capitals, umlauts spelt out (AE, OE, UE, SS), at most 20 characters. The game
+// itself writes name 7 onto a flask the fountain fills and name 11 onto a drunk potion.
+constexpr const char* ITEM_NAMES[] = {
+    "",                     // 0: no name
+    "BROT",                 // 1
+    "TROCKENFLEISCH",       // 2
+    "APFEL",                // 3
+    "KAESE",                // 4
+    "",                     // 5
+    "",                     // 6
+    "WASSERFLASCHE",        // 7: a full flask
+    "",                     // 8
+    "",                     // 9
+    "",                     // 10
+    "LEERE FLASCHE",        // 11: the empty bottle
+    "HEILTRANK",            // 12
+    "ZAUBERTRANK",          // 13
+    "GEGENGIFT",            // 14
+    "HEILKRAUTSUD",         // 15
+    "DOLCH",                // 16
+    "KURZSCHWERT",          // 17
+    "BREITSCHWERT",         // 18
+    "STREITAXT",            // 19
+    "LEDERHELM",            // 20
+    "EISENHELM",            // 21
+    "LEDERWAMS",            // 22
+    "KETTENHEMD",           // 23
+    "STIEFEL",              // 24
+    "HANDSCHUHE",           // 25
+    "HOLZSCHILD",           // 26
+    "DIE KRONE DER TIEFE",  // 27: the quest item
+};
+constexpr int ITEM_NAME_FULL_FLASK = 7, ITEM_NAME_EMPTY_BOTTLE = 11;
+constexpr size_t ITEM_NAME_LIMIT = 20;
+
+namespace icon {
+constexpr int16_t BREAD = 1, MEAT = 2, APPLE = 3, CHEESE = 4;
+constexpr int16_t FLASK_FULL = 7, FLASK_3 = 8, FLASK_2 = 9, FLASK_1 = 10, EMPTY_BOTTLE = 11;
+constexpr int16_t HEALING_POTION = 12, MAGIC_POTION = 13, ANTIDOTE = 14, CURE_DISEASE = 15;
+constexpr int16_t DAGGER = 16, SHORT_SWORD = 17, BROAD_SWORD = 18, BATTLE_AXE = 19;
+constexpr int16_t LEATHER_HELMET = 20, IRON_HELMET = 21, LEATHER_JERKIN = 22, MAIL_SHIRT = 23;
+constexpr int16_t BOOTS = 24, GLOVES = 25, WOODEN_SHIELD = 26;
+constexpr int16_t CROWN = 40;
+}  // namespace icon
+
+// The index of `name` in ITEM_NAMES, or -1.
+int itemNameIndex(const std::string& name);
+
+}  // namespace dungeon
