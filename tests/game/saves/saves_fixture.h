@@ -104,7 +104,8 @@ protected:
         for (uint8_t& v : automapFlags) v = uint8_t(next(2));
         for (uint8_t& v : automapStore) v = uint8_t(next(2));
         for (uint8_t& v : dungeonMaps) v = uint8_t(next(256));
-        for (Projectile& p : projectiles) p = {next(900), next(5), next(3), next(8), next(12), next(300), next(9), next(4)};
+        for (Projectile& p : projectiles)
+            p = {next(900), next(5), next(3), next(8), next(12), next(300), next(9), next(4)};
         // A thrown item in flight keeps its carried cell until it lands.
         projectiles[0] = {int16_t(partyCell + 1), partyFacing, 1, 7, 10, 77, 0, 0};
         for (MonsterRecord& m : monsters)
