@@ -5,18 +5,12 @@
 #include <cstring>
 
 #include "cmf_sequencer.h"
+#include "game_songs.h"
 #include "messages.h"
 #include "music.h"
 
 const uint16_t MUSIC_BUFFER_SIZE = 12000;
 const FarPtr musicBuffer = reserveConventional(MUSIC_BUFFER_SIZE);
-
-namespace {
-constexpr uint8_t LAST_LEVEL_SONG = 13;
-constexpr uint8_t FIRST_ENDING_SONG = 20;
-constexpr uint8_t LAST_ENDING_SONG = 22;
-constexpr uint8_t GAME_OVER_SONG = 99;
-}  // namespace
 
 // Only a song that was started is stopped first: a timer released by a song's own end
 // needs no release here.

@@ -12,7 +12,6 @@ constexpr ScreenBufferId PANEL_BUFFER = 4;
 constexpr ScreenBufferId INTERFACE_KIT = 2;
 constexpr int16_t FACE_FRAME_STRIDE = 32;
 constexpr int16_t SPELL_ICON_ROW = 32;   // the band of icons below the faces
-constexpr uint8_t SPELL_ICONS = 16;
 constexpr int16_t BAR_BACKGROUND_X = 301, BAR_BACKGROUND_Y = 91;
 constexpr int16_t BAR_BACKGROUND_WIDTH = 13, BAR_BACKGROUND_HEIGHT = 34;
 constexpr int16_t HIT_POINT_BAR_X = 314, HIT_POINT_BAR_Y = 143;

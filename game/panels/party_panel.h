@@ -31,6 +31,9 @@ constexpr int16_t PORTRAIT_Y = 144;
 constexpr int16_t FACE_WIDTH = 31, FACE_HEIGHT = 32;
 constexpr int16_t SPELL_ICON_Y = 160;
 constexpr int16_t SPELL_ICON_WIDTH = 20, SPELL_ICON_HEIGHT = 16;
+constexpr uint8_t SPELL_ICONS = 16;   // one per spell number 0..15
+// The last x of a face frame that lies wholly inside the portrait page.
+constexpr int16_t FACE_X_LAST = 320 - FACE_WIDTH;
 
 void drawPortraitFace(uint8_t who, uint8_t face, uint8_t keep);
 void setPortraitFace(uint8_t who, uint8_t face, uint8_t ticks);

@@ -56,18 +56,27 @@ bool isFreePortraitSlot(uint8_t slot) {
     return std::find(FREE_PORTRAIT_SLOTS.begin(), FREE_PORTRAIT_SLOTS.end(), slot) != FREE_PORTRAIT_SLOTS.end();
 }
 
-// Portraits go only into the slots nothing else uses, one each: any other slot would
-// overwrite a sample or a sprite page, and one past the 34 ends the run in the map call.
 void keepPortraitSlotsApart() {
-    const uint8_t a = partyMembers[0].portraitSlot, b = partyMembers[1].portraitSlot,
-                  c = partyMembers[2].portraitSlot;
-    const bool usable = isFreePortraitSlot(a) && isFreePortraitSlot(b) && isFreePortraitSlot(c) && a != b &&
-                        a != c && b != c;
-    if (usable) return;
+    if (portraitSlotsApart(partyMembers)) return;
     for (std::size_t m = 0; m < PARTY_SIZE; ++m) partyMembers[m].portraitSlot = DEFAULT_PORTRAIT_SLOTS[m];
 }
 
 }  // namespace
+
+// Portraits go only into the slots nothing else uses, one each: any other slot would
+// overwrite a sample or a sprite page, and one past the 34 ends the run in the map call.
+bool portraitSlotsApart(const PartyMember (&members)[PARTY_SIZE]) {
+    const uint8_t a = members[0].portraitSlot, b = members[1].portraitSlot, c = members[2].portraitSlot;
+    return isFreePortraitSlot(a) && isFreePortraitSlot(b) && isFreePortraitSlot(c) && a != b && a != c && b != c;
+}
+
+void loadPortraitPictures() {
+    for (const PartyMember& member : partyMembers) {
+        std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, "%u", unsigned(member.portrait));
+        std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "CHARA%.5s.PIC", messageLines[1]);
+        loadFileToEmsPage(member.portraitSlot, EMS_LOAD_PAGE, messageLines[0]);
+    }
+}
 
 void loadItemTable(const char* fileName) {
     static uint8_t image[ITEM_FILE_SIZE];
@@ -110,11 +119,7 @@ void loadParty() {
             terminate(partyMembers[m].name, PARTY_NAME_SIZE);
         }
     keepPortraitSlotsApart();
-    for (const PartyMember& member : partyMembers) {
-        std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, "%u", unsigned(member.portrait));
-        std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "CHARA%.5s.PIC", messageLines[1]);
-        loadFileToEmsPage(member.portraitSlot, EMS_LOAD_PAGE, messageLines[0]);
-    }
+    loadPortraitPictures();
 }
 
 bool partyFileComplete() {

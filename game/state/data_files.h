@@ -3,11 +3,17 @@
 // one fills only the start of it.
 #pragma once
 
+#include "game_state.h"
+
 void loadItemTable(const char* fileName);
 void loadMonsterTable(const char* fileName);
 void loadDungeonMaps(const char* fileName);   // also clears every level's explored flags
 void loadLevelEvents(const char* fileName);
 void loadParty();                             // "RPARTY.DAT", then the three portraits into EMS
+// "CHARA" n ".PIC" of each member into its portraitSlot (names built in messageLines[0..1]).
+void loadPortraitPictures();
+// True when the three portrait slots are distinct slots that nothing else uses.
+bool portraitSlotsApart(const PartyMember (&members)[PARTY_SIZE]);
 
 constexpr const char PARTY_FILE_NAME[] = "RPARTY.DAT";
 // True when "RPARTY.DAT" holds all three records: without them the party is all dead.

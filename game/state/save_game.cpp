@@ -1,0 +1,141 @@
+// saveGame and loadGame. A save goes to a temporary file that replaces the old one only
+// once every byte is written and closed, so a full disk or a crash never costs the last
+// good save. A load reads the whole file into a scratch copy and takes it only when the
+// size and every value check out; afterwards the loaded level's pictures, events and
+// panel are put back and nothing left running from the previous game acts on it.
+#include "save_game.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "data_files.h"
+#include "dos.h"
+#include "levels.h"
+#include "messages.h"
+#include "party_panel.h"
+#include "save_game_file.h"
+#include "view_cells.h"
+
+namespace {
+
+constexpr std::size_t NAME_SIZE = 16;   // an 8.3 name, its terminator and room to spare
+constexpr const char TEMPORARY_EXTENSION[] = ".$$$";
+
+constexpr const char* DEVICE_NAMES[] = {"CON",  "NUL",  "PRN",  "AUX",  "COM1", "COM2",
+                                        "COM3", "COM4", "LPT1", "LPT2", "LPT3"};
+
+// DOS names match whatever their case.
+bool sameName(const char* a, const char* b, std::size_t length) {
+    for (std::size_t k = 0; k < length; ++k)
+        if (std::toupper(static_cast<unsigned char>(a[k])) != std::toupper(static_cast<unsigned char>(b[k])))
+            return false;
+    return true;
+}
+
+void showStatus(const char* text) {
+    std::snprintf(statusText, STATUS_TEXT_SIZE, "%s", text);
+    statusTextTimer = SAVE_STATUS_FRAMES;
+}
+
+// The callers pass names built in messageLines[0], which the reloads overwrite.
+bool copyName(const char* fileName, char (&name)[NAME_SIZE]) {
+    if (!fileName || std::strlen(fileName) >= NAME_SIZE) return false;
+    std::strcpy(name, fileName);
+    return true;
+}
+
+// The whole-file write as platform/ is to offer it: a temporary name beside the target,
+// every block's byte count and the close checked, then renamed over the target. On any
+// failure the temporary goes and the target keeps what it held.
+bool writeFileWhole(const char* fileName, const uint8_t* image) {
+    char temporary[NAME_SIZE];
+    const std::size_t base = std::strcspn(fileName, ".");
+    std::snprintf(temporary, sizeof temporary, "%.*s%s", int(base), fileName, TEMPORARY_EXTENSION);
+    if (std::strlen(temporary) == std::strlen(fileName) && sameName(temporary, fileName, std::strlen(fileName)))
+        return false;
+    DosFile* file = dosOpen(temporary, DosOpenMode::Write);
+    if (!file) return false;
+    bool written = true;
+    for (int block = 0; block < SAVE_BLOCK_COUNT && written; ++block)
+        written = dosWrite(file, image + saveBlockOffset(block), SAVE_BLOCKS[block].bytes) == SAVE_BLOCKS[block].bytes;
+    written = dosClose(file) && written;
+    if (written) written = dosRename(temporary, fileName);
+    if (!written) dosRemove(temporary);
+    return written;
+}
+
+// A door half open, a hit number or a burst still showing belong to the game that was
+// left: a running door animation would write its values into the loaded map.
+void endWhatWasRunning() {
+    std::memset(doorAnimations, 0, sizeof doorAnimations);
+    partyHitTimer = 0;
+    monsterHitTimer = 0;
+    partyBangTimer = 0;
+    impactBangTimer = 0;
+    monsterKilled = 0;
+}
+
+void loadCurrentLevelEvents() {
+    std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "%u", unsigned(currentLevel));
+    std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, "%.12s%.5s.DUN", dataFileNames[EVENT_FILE_BASE],
+                  messageLines[0]);
+    loadLevelEvents(messageLines[1]);
+}
+
+// What belongs to the loaded state but lives outside the file.
+void reloadAfterLoad() {
+    loadPortraitPictures();
+    reloadScenePictures();
+    loadCurrentLevelEvents();
+    partyMoved = 1;
+    loadLevelMonsterPictures();
+    loadLevelWallKits(3);
+    drawPortraitFace(ALL_MEMBERS, FACE_NORMAL, 1);
+    drawSelectedSpellIcons();
+    drawPartyBars();
+    // The frame's after-step checks look at the cells around the party.
+    computeViewCells();
+}
+
+}  // namespace
+
+bool isDosDeviceName(const char* fileName) {
+    const std::size_t base = std::strcspn(fileName, ".");
+    for (const char* device : DEVICE_NAMES)
+        if (std::strlen(device) == base && sameName(device, fileName, base)) return true;
+    return false;
+}
+
+bool saveGame(const char* fileName) {
+    char name[NAME_SIZE];
+    static uint8_t image[SAVE_GAME_SIZE];
+    bool saved = copyName(fileName, name) && !isDosDeviceName(name);
+    if (saved) {
+        encodeSaveGame(image);
+        saved = writeFileWhole(name, image);
+    }
+    if (!saved) showStatus(SAVE_FAILED_TEXT);
+    return saved;
+}
+
+bool loadGame(const char* fileName) {
+    char name[NAME_SIZE];
+    static uint8_t image[SAVE_GAME_SIZE];
+    static SavedGame scratch;
+    DosFile* file = copyName(fileName, name) ? dosOpen(name, DosOpenMode::Read) : nullptr;
+    bool whole = false;
+    if (file) {
+        whole = dosFileLength(file) == long(SAVE_GAME_SIZE) && dosRead(file, image, SAVE_GAME_SIZE) == SAVE_GAME_SIZE;
+        dosClose(file);
+    }
+    if (whole) decodeSavedGame(image, scratch);
+    if (!whole || savedGameFault(scratch)) {
+        showStatus(LOAD_REFUSED_TEXT);
+        return false;
+    }
+    takeSavedGame(scratch);
+    endWhatWasRunning();
+    reloadAfterLoad();
+    return true;
+}
