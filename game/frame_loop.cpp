@@ -18,6 +18,7 @@
 #include "levels.h"
 #include "mouse.h"
 #include "music.h"
+#include "options_box.h"
 #include "party_panel.h"
 #include "pictures.h"
 #include "random.h"
@@ -154,7 +155,10 @@ PassResult runPass() {
     // A monster's death bursts here once combat exists.
     if (partyMoved != 0 && !runAfterStepChecks()) return PassResult::Continue;
     if (dispatchInput() == DispatchResult::OpenOptions) {
-        // The options box opens here once it exists.
+        const ScreenExit exit = runOptionsBox();
+        afterModalScreen();
+        if (exit == ScreenExit::Quit) return PassResult::EndGame;
+        if (exit == ScreenExit::NewGame) startNewGame();
     }
     return PassResult::Continue;
 }

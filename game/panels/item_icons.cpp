@@ -8,7 +8,7 @@ int16_t itemIconSourceX = 0;
 int16_t itemIconSourceY = 0;
 
 namespace {
-constexpr int ICONS_PER_PAGE = 32, ICONS_PER_ROW = 16;
+constexpr int ICONS_PER_PAGE = ITEM_ICONS_PER_SLOT, ICONS_PER_ROW = 16;
 constexpr int16_t CELL_SIZE = 20;
 }  // namespace
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "ems_slots.h"
 #include "screen_buffers.h"
 
-constexpr uint8_t ITEM_ICON_COUNT = 96;
 constexpr int16_t ITEM_ICON_SIZE = 18;
 
 extern int16_t itemIconSourceX;   // the selected icon's block in physical page 0

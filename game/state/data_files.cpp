@@ -40,14 +40,13 @@ void terminate(char* field, std::size_t size) {
 }
 
 constexpr int16_t NO_EVENT_LEVEL = -1;
-constexpr int16_t ITEM_ICONS = 96;
 constexpr int16_t SCROLL_CLASS = 20, LAST_SPELL = 15;
 
 // A record the game could not use without reading past a table: icon, name, place and a
 // scroll's spell are indices. Such a record is no item at all.
 bool itemRecordUsable(const ItemRecord& r) {
     const bool onMap = r.cell >= 0 && r.cell < int16_t(MAP_CELLS);
-    return r.icon >= 0 && r.icon < ITEM_ICONS && r.nameIndex >= 0 && r.nameIndex < int16_t(ITEM_NAME_COUNT) &&
+    return r.icon >= 0 && r.icon < ITEM_ICON_COUNT && r.nameIndex >= 0 && r.nameIndex < int16_t(ITEM_NAME_COUNT) &&
            (onMap || r.cell == CARRIED_CELL) &&
            (r.itemClass != SCROLL_CLASS || (r.value >= 0 && r.value <= LAST_SPELL));
 }
