@@ -188,6 +188,13 @@ int16_t ViewTest::slotCell(int slot) {
     return int16_t(partyCell + a * STEP[f] + r * STEP[right]);
 }
 
+void ViewTest::clearPlace() {
+    std::memset(levelMap, 0, sizeof levelMap);
+    std::memset(monsterMap, 0, sizeof monsterMap);
+    std::memset(cellHasItems, 0, sizeof cellHasItems);
+    std::memset(projectiles, 0, sizeof projectiles);
+}
+
 void ViewTest::setSlot(int slot, uint8_t value) { levelMap[slotCell(slot)] = value; }
 
 void ViewTest::monsterAt(int slot, int16_t record, int16_t frame, int16_t spriteSet, int16_t ranged) {
@@ -203,6 +210,7 @@ void ViewTest::projectileAt(int k, int slot, int16_t type) {
 }
 
 std::vector<uint8_t> ViewTest::render() {
+    monsterJitterCounter = 0;   // no jitter roll: renders of one place compare equal
     computeViewCells();
     drawDungeonView();
     return planeCopy(5);

@@ -30,12 +30,13 @@ protected:
     // a view slot for the party's place and facing as set.
     static void place(uint8_t facing, int16_t cell = PARTY_CELL);
     static int16_t slotCell(int slot);
+    static void clearPlace();   // floor everywhere, no monsters, items or projectiles
     static void setSlot(int slot, uint8_t value);
     static void monsterAt(int slot, int16_t record, int16_t frame = 0, int16_t spriteSet = 0, int16_t ranged = 0);
     static void itemsAt(int slot);
     static void projectileAt(int k, int slot, int16_t type);
 
-    // computeViewCells, then drawDungeonView; the result is buffer 5.
+    // computeViewCells, then drawDungeonView without a jitter roll; the result is buffer 5.
     static std::vector<uint8_t> render();
 };
 
