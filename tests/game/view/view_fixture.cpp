@@ -106,7 +106,7 @@ void paintKits() {
                         const double ex = (x + 0.5 - m.width / 2.0) / (m.width / 2.0);
                         const double ey = (y + 0.5 - m.height / 2.0) / (m.height / 2.0);
                         if (ex * ex + ey * ey > 1.0) continue;
-                        const uint8_t c = x < m.width / 3 && y % 6 < 3 ? uint8_t(203 + 8 * size) : monsterColour(size, set, frame);
+                        const uint8_t c = x < m.width / 3 && y % 6 < 3 ? MONSTER_STRIPE : monsterColour(size, set, frame);
                         monsters3[(m.top + y) * 320 + x0 + x] = c;
                     }
             }
@@ -265,7 +265,7 @@ void kitPalette(uint8_t* pal) {
     set(COMPASS_COLOUR, 255, 255, 255);
     set(251, 255, 150, 200);
     set(BACKGROUND, 90, 90, 90);
-    set(254, 0, 0, 0);
+    set(MONSTER_STRIPE, 20, 20, 20);
     set(255, 255, 255, 255);
 }
 

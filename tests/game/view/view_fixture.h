@@ -14,7 +14,8 @@
 // Colours of the synthetic kit.
 constexpr uint8_t BACKGROUND = 252;
 constexpr uint8_t COMPASS_COLOUR = 250;
-constexpr uint8_t FLOOR_COLOUR = 248;
+constexpr uint8_t FLOOR_COLOUR = 243;
+constexpr uint8_t MONSTER_STRIPE = 254;
 uint8_t kitColour(int buffer, int x, int y);   // buffers 1 and 2, never 0
 uint8_t monsterColour(int size, int set, int frame);
 uint8_t spriteColour(uint8_t emsSlot, int sprite);
