@@ -2,6 +2,9 @@
 // buffer (a test checks each entry), so the copy needs no clipping of its own.
 #include "wall_pieces.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "screen_buffers.h"
 
 namespace {
@@ -273,8 +276,15 @@ void drawWallPiece(uint8_t n) {
     const uint8_t* source = bufferPlane(p.sourceBuffer) + SCREEN_WIDTH * p.sourceY + p.sourceX;
     uint8_t* target = bufferPlane(VIEW_BUFFER) + SCREEN_WIDTH * p.targetY + p.targetX;
     const int16_t rows = p.height > 0 ? p.height : 1;
-    const int16_t copied = p.opaque ? int16_t(p.width / 2 * 2) : p.width;
+    if (p.opaque) {
+        const size_t copied = size_t(p.width / 2 * 2);
+        for (int16_t y = 0; y < rows; ++y, source += SCREEN_WIDTH, target += SCREEN_WIDTH)
+            std::memcpy(target, source, copied);
+        return;
+    }
     for (int16_t y = 0; y < rows; ++y, source += SCREEN_WIDTH, target += SCREEN_WIDTH)
-        for (int16_t x = 0; x < copied; ++x)
-            if (p.opaque || source[x] != 0) target[x] = source[x];
+        for (int16_t x = 0; x < p.width; ++x) {
+            const uint8_t v = source[x];
+            target[x] = v ? v : target[x];   // a select, not a branch: the loop vectorises
+        }
 }
