@@ -108,7 +108,9 @@ void playSoundEffect(uint8_t slot) {
 }
 
 void playEventSound(uint8_t n) {
-    if (loadedEventSound != n) {
+    // A failed swap leaves the slot silent under the old number: that sample is read again.
+    const bool slotSilent = sampleLengths[EVENT_SOUND_SLOT - FIRST_SAMPLE_SLOT] == 0;
+    if (loadedEventSound != n || slotSilent) {
         std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "R%u.REV", unsigned(n));
         if (loadSoundEffect(EVENT_SOUND_SLOT, EMS_LOAD_PAGE, messageLines[0])) loadedEventSound = n;
     }
