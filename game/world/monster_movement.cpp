@@ -47,8 +47,19 @@ bool acceptable(uint8_t slot) {
 }
 
 // What each entry of monsterSchedule runs when monsterTick equals it.
-enum ScheduleAction : uint8_t { CENTRE_RIGHT, LEFT_OUT, RIGHT_OUT, CENTRE_MOVE, LEFT_IN, SIDE, RIGHT_IN, REAR, ANIMATE_A,
-                                ANIMATE_B, CYCLE_END };
+enum ScheduleEntry : uint8_t {
+    CENTRE_RIGHT_FIRST_AT,   // 0: never reached, the tick is at least 1 when compared
+    LEFT_OUTER_AT,
+    RIGHT_OUTER_AT,
+    CENTRE_AT,
+    LEFT_INNER_AT,
+    SIDE_ATTACK_AT,
+    RIGHT_INNER_AT,
+    REAR_AT,
+    ANIMATION_A_AT,
+    ANIMATION_B_AT,
+    CYCLE_END,   // passed: the tick starts again from 0
+};
 static_assert(CYCLE_END + 1 == MONSTER_SCHEDULE_ENTRIES);
 
 constexpr int16_t SIDE_ATTACK_BASE = 3;
@@ -121,14 +132,14 @@ void stepMonsterSchedule(int16_t sideAttackSpan) {
         }
         if (monsterTick != at) continue;
         switch (entry) {
-            case CENTRE_RIGHT: moveCentreMonstersRightFirst(); break;
-            case LEFT_OUT: moveLeftOuterMonsters(); break;
-            case RIGHT_OUT: moveRightOuterMonsters(); break;
-            case CENTRE_MOVE: moveCentreMonsters(); break;
-            case LEFT_IN: moveLeftInnerMonsters(); break;
-            case SIDE: monsterSideAttack(sideAttackSpan); break;
-            case RIGHT_IN: moveRightInnerMonsters(); break;
-            case REAR:
+            case CENTRE_RIGHT_FIRST_AT: moveCentreMonstersRightFirst(); break;
+            case LEFT_OUTER_AT: moveLeftOuterMonsters(); break;
+            case RIGHT_OUTER_AT: moveRightOuterMonsters(); break;
+            case CENTRE_AT: moveCentreMonsters(); break;
+            case LEFT_INNER_AT: moveLeftInnerMonsters(); break;
+            case SIDE_ATTACK_AT: monsterSideAttack(sideAttackSpan); break;
+            case RIGHT_INNER_AT: moveRightInnerMonsters(); break;
+            case REAR_AT:
                 moveRearOuterMonsters();
                 moveRearInnerMonsters();
                 moveRearCentreMonsters();

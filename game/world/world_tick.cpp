@@ -31,9 +31,7 @@ void countDownCooldowns() {
     }
 }
 
-void drawStatusLine() {
-    if (statusTextTimer > 0) drawText(VIEW_BUFFER, statusText, STATUS_X, STATUS_Y, STATUS_COLOUR, -1);
-}
+void drawStatusText() { drawText(VIEW_BUFFER, statusText, STATUS_X, STATUS_Y, STATUS_COLOUR, -1); }
 
 void advanceWorldTick() {
     if (++projectileTick > WORLD_TICK_PROJECTILE_DIVIDER) {
@@ -43,7 +41,7 @@ void advanceWorldTick() {
     computeViewCells();
     drawDungeonView();
     countDownCooldowns();
-    drawStatusLine();
+    if (statusTextTimer > 0) drawStatusText();
     // The inventory bar is drawn here once the items' icon lookup exists.
     stepMonsterSchedule(SIDE_ATTACK_SPAN_WORLD_TICK);
 }

@@ -14,5 +14,6 @@ void advanceWorldTick();
 // Each member's cooldown counts down by one, its cover drawn over the member's spell and
 // attack buttons in buffer 5 while it was still running. The frame loop does the same.
 void countDownCooldowns();
-// The status line in buffer 5 while its timer runs; the timer itself is not counted.
-void drawStatusLine();
+// statusText on the status line of buffer 5. The world tick draws it while the timer
+// runs without counting it; the frame loop counts the timer down first.
+void drawStatusText();
