@@ -16,7 +16,6 @@ namespace {
 constexpr uint8_t LAUNCH_SAMPLE = 30;
 constexpr uint8_t DOOR_SAMPLE = 31;
 constexpr int16_t FIRST_UNSOUNDED_TYPE = 7;
-constexpr int16_t STOP_VALUE = cell::WALL;     // closed doors and the barrier count as wall
 constexpr int16_t WALL_FLASH_MAX_AGE = 3;      // a missile ending this young flashes on the wall
 constexpr uint8_t WALL_FLASH = 3;              // impactBangTimer for that short flash
 constexpr int16_t EXPERIENCE_SPAN = 50;        // each member's extra share of a missile hit
@@ -35,18 +34,6 @@ int damageRow(int16_t type) { return type >= 1 && type <= MISSILE_SPELL_TYPES ? 
 int16_t rollDamage(ProjectileDamage d) { return int16_t(d.base + randomBelow(d.span)); }
 
 bool onMap(int16_t cell) { return cell >= 0 && cell < int16_t(MAP_CELLS); }
-
-// The barrier and the closed and locked doors stop a missile like a wall.
-int16_t asMissileSees(uint8_t value) {
-    switch (value) {
-        case cell::BARRIER:
-        case cell::DOOR1_CLOSED:
-        case cell::DOOR2_CLOSED:
-        case cell::LOCKED_DOOR_A:
-        case cell::LOCKED_DOOR_B: return STOP_VALUE;
-        default: return value;
-    }
-}
 
 void hitMonster(const Projectile& p, int16_t at, int16_t monster) {
     lastDamageDealt = rollDamage(monsterHitDamage(p.type));
@@ -97,7 +84,11 @@ void stepProjectile(Projectile& p) {
     int16_t next = here;
     if (p.direction >= 1 && p.direction <= 4) next = int16_t(here + STEP[p.direction]);
     if (next < FIRST_WALKABLE_CELL || next > LAST_WALKABLE_CELL) next = here;
-    const int16_t value = asMissileSees(levelMap[next]);
+    const uint8_t value = levelMap[next];
+    // The barrier and the closed and locked doors count as wall, the illusory wall does
+    // not stop; the flash of an early end is still shown against it.
+    const bool stopped = stopsMissile(value);
+    const bool wallAhead = stopped || value >= cell::WALL;
     const int16_t monster = monsterMap[next];
     if (monster > 0 && monster < int16_t(MONSTER_RECORD_COUNT)) {
         hitMonster(p, next, monster);
@@ -105,12 +96,12 @@ void stepProjectile(Projectile& p) {
     }
     const int16_t range = int16_t(p.range - 1);
     if (range <= 0) next = here;
-    if ((value >= STOP_VALUE && value != cell::ILLUSORY_WALL) || next == here) {
+    if (stopped || next == here) {
         const int16_t item = p.item;
         p.cell = 0;
         if (item > 0)
             landItem(item, here);
-        else if (value >= STOP_VALUE && p.age <= WALL_FLASH_MAX_AGE)
+        else if (wallAhead && p.age <= WALL_FLASH_MAX_AGE)
             impactBangTimer = WALL_FLASH;
         return;
     }

@@ -129,6 +129,13 @@ TEST_F(ProjectileTest, AMissileIntoTheWallAheadEndsOnTheFirstStepWithTheFlash) {
     EXPECT_EQ(impactBangTimer, 3);
 }
 
+TEST_F(ProjectileTest, ARangeRunningOutInFrontOfTheIllusoryWallStillFlashes) {
+    levelMap[START + 2] = cell::ILLUSORY_WALL;
+    spawnProjectile(START, EAST, 1, 2, 20, 0);
+    EXPECT_EQ(fly().size(), 2u);
+    EXPECT_EQ(impactBangTimer, 3);
+}
+
 TEST_F(ProjectileTest, NoDirectionOrTheMapsBorderEndsTheFlightWhereItIs) {
     spawnProjectile(START, 7, 1, 5, 1, 0);
     EXPECT_EQ(fly().size(), 1u);
