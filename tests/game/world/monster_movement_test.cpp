@@ -6,6 +6,7 @@
 #include <set>
 
 #include "monster_movement.h"
+#include "projectiles.h"
 #include "view_cells.h"
 #include "view_monsters.h"
 #include "world_fixture.h"
@@ -121,6 +122,24 @@ TEST_F(MonsterMoveTest, AMonsterKilledSinceTheSnapshotIsNotMovedBack) {
     moveMonsterInView(12, 17, 17, 17);
     EXPECT_EQ(whereIs(1), -1);
     EXPECT_EQ(monsterMap[cellOf(17)], 0);
+}
+
+// The frame loop's order: the view is taken, a missile kills the monster two ahead, then
+// the centre list runs on the snapshot that still shows it.
+TEST_F(MonsterMoveTest, AMonsterShotDeadAfterTheViewIsNotBroughtBackByTheSchedule) {
+    openRoom();
+    placeMonster(1, cellOf(12), 1);
+    monsterTick = 29;
+    computeViewCells();
+    spawnProjectile(cellOf(17), NORTH, 1, 5, 1, 0);
+    updateProjectilesAndDoors();
+    ASSERT_EQ(monsterKilled, 1);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {   // whatever the rolls
+        dosSrand(seed);
+        monsterTick = 29;
+        stepMonsterSchedule(SIDE_ATTACK_SPAN_FRAME_LOOP);
+        EXPECT_EQ(whereIs(1), -1) << "seed " << seed;
+    }
 }
 
 TEST_F(MonsterMoveTest, TwoMoversOfOneStepNeverShareTheirTarget) {
