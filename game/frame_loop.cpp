@@ -7,37 +7,38 @@
 
 #include "cell_events.h"
 #include "cell_values.h"
+#include "death_burst.h"
 #include "developer_mode.h"
 #include "dos.h"
 #include "ending.h"
 #include "font.h"
 #include "game_main.h"
+#include "game_over.h"
 #include "game_state.h"
 #include "input_dispatch.h"
 #include "item_icons.h"
+#include "items.h"
 #include "levels.h"
+#include "monster_movement.h"
 #include "mouse.h"
 #include "music.h"
 #include "options_box.h"
 #include "party_panel.h"
 #include "pictures.h"
+#include "projectiles.h"
 #include "random.h"
 #include "screen_buffers.h"
 #include "sound_effects.h"
 #include "traps.h"
 #include "view_cells.h"
 #include "view_renderer.h"
+#include "world_tick.h"
 
 namespace {
 
 constexpr ScreenBufferId VIEW_BUFFER = 5;
 constexpr int16_t FAST_PROCESSOR = 9;
 constexpr uint8_t STEP_COUNTED = 2;
-constexpr uint8_t STATUS_COLOUR = 31;
-constexpr int16_t STATUS_X = 5, STATUS_Y = 126;
-constexpr int INVENTORY_BAR_SLOTS = 9;
-constexpr int16_t INVENTORY_BAR_X = 24, INVENTORY_BAR_STEP = 21, INVENTORY_BAR_Y = 182;
-constexpr int16_t COOLDOWN_COVER_X = 300, COOLDOWN_COVER_Y = 59, COOLDOWN_COVER_W = 20, COOLDOWN_COVER_H = 32;
 constexpr int16_t CURSOR_LIMIT_X = 303, CURSOR_LIMIT_Y = 183;
 constexpr int16_t ARROW_X = 0, ARROW_Y = 190, ARROW_W = 11, ARROW_H = 10;
 constexpr int16_t BUTTON_AREA_X = 235, BUTTON_AREA_Y = 125;
@@ -76,26 +77,6 @@ void testStepCell() {
         partyFacing = uint8_t(partyFacing > 2 ? partyFacing - 2 : partyFacing + 2);
 }
 
-void drawCooldownCovers() {
-    for (uint8_t m = 0; m < PARTY_SIZE; ++m) {
-        PartyMember& member = partyMembers[m];
-        if (member.cooldown == 0) continue;
-        --member.cooldown;
-        copyRectTransparent(2, COOLDOWN_COVER_X, COOLDOWN_COVER_Y, COOLDOWN_COVER_W, COOLDOWN_COVER_H, VIEW_BUFFER,
-                            partyPanelColumns.spellIconX[m], PORTRAIT_Y);
-    }
-}
-
-void drawInventoryBar() {
-    for (int k = 0; k < INVENTORY_BAR_SLOTS; ++k) {
-        const int slot = inventoryScroll + k;
-        if (slot < 0 || slot >= int(INVENTORY_SLOTS)) continue;
-        const uint8_t item = inventory[slot];
-        if (item == 0) continue;
-        drawItemIcon(items[item].icon, VIEW_BUFFER, int16_t(INVENTORY_BAR_X + INVENTORY_BAR_STEP * k), INVENTORY_BAR_Y);
-    }
-}
-
 // The after-step checks see the cell reached. Returns false when the pass ends early.
 bool runAfterStepChecks() {
     partyMoved = 0;
@@ -132,7 +113,8 @@ enum class PassResult : uint8_t { Continue, EndGame };
 PassResult runPass() {
     keepMusicPlaying();
     if (!partyAlive()) {
-        // The game-over sequence plays here once it exists; it ends in a new game.
+        runGameOver();
+        afterModalScreen();
         startNewGame();
         return PassResult::Continue;
     }
@@ -144,15 +126,20 @@ PassResult runPass() {
     if (stepFrameCounter == 2) stepFrameCounter = 0;
     computeViewCells();
     drawDungeonView();
-    // Projectiles and doors move here every few passes once the world moves.
-    if (++projectileTick > projectileStepDivider) projectileTick = 0;
+    if (++projectileTick > projectileStepDivider) {
+        updateProjectilesAndDoors();
+        projectileTick = 0;
+    }
     drawFrameOverlays();
-    // The monster schedule runs here once monsters move.
+    stepMonsterSchedule(SIDE_ATTACK_SPAN_FRAME_LOOP);
     drawDeveloperDisplay();
     drawCursor();
     if (cpuType == FAST_PROCESSOR) waitVerticalRetrace();
     showBuffer(VIEW_BUFFER);
-    // A monster's death bursts here once combat exists.
+    if (monsterKilled != 0) {
+        showMonsterDeath();
+        return PassResult::Continue;
+    }
     if (partyMoved != 0 && !runAfterStepChecks()) return PassResult::Continue;
     if (dispatchInput() == DispatchResult::OpenOptions) {
         const ScreenExit exit = runOptionsBox();
@@ -203,11 +190,11 @@ void countStep() {
 }
 
 void drawFrameOverlays() {
-    drawCooldownCovers();
+    countDownCooldowns();
     countDownFaceTimers();
     if (statusTextTimer > 0) {
         --statusTextTimer;
-        drawText(VIEW_BUFFER, statusText, STATUS_X, STATUS_Y, STATUS_COLOUR, -1);
+        drawStatusText();
     }
     drawInventoryBar();
 }

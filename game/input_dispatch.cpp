@@ -7,8 +7,9 @@
 
 #include "automap.h"
 #include "cell_events.h"
-#include "character_sheet.h"
 #include "cell_values.h"
+#include "character_sheet.h"
+#include "combat.h"
 #include "developer_mode.h"
 #include "dos.h"
 #include "ems_slots.h"
@@ -18,7 +19,9 @@
 #include "mouse.h"
 #include "party_panel.h"
 #include "projectiles.h"
+#include "rest.h"
 #include "sound_effects.h"
+#include "spells.h"
 #include "view_cells.h"
 #include "view_effects.h"
 
@@ -179,14 +182,15 @@ DispatchResult dispatchClick() {
     }
     for (uint8_t m = 0; m < PARTY_SIZE; ++m)
         if (SPELL_BUTTONS[m].contains(x, y) && partyMembers[m].cooldown == 0) {
-            // The ready spell is cast here once spells exist.
+            castSpell(m);
+            afterModalScreen();   // the teleport box and the sight map wait for a click
             partyMembers[m].cooldown = spellCooldown;
             return DispatchResult::Continue;
         }
     for (uint8_t m = 0; m < PARTY_SIZE; ++m)
         if (ATTACK_BUTTONS[m].contains(x, y) && partyMembers[m].cooldown == 0) {
             if (partyMembers[m].hitPoints == 0) return DispatchResult::Continue;
-            // The blow at the monster ahead is struck here once melee exists.
+            attackMonsterAhead(m);
             partyMembers[m].cooldown = attackCooldown;
             return DispatchResult::Continue;
         }
@@ -273,7 +277,8 @@ DispatchResult dispatchClick() {
         return DispatchResult::Continue;
     }
     if (REST_BUTTON.contains(x, y)) {
-        // The party lies down to rest here once the world moves on its own.
+        restParty();
+        afterModalScreen();
         return DispatchResult::Continue;
     }
     if (DEVELOPER_PIXEL.contains(x, y) && f == 1) {

@@ -82,11 +82,7 @@ void drawSheet(uint8_t member, Page page) {
         drawText(DRAW_BUFFER, spellNames[spell], 225, 30, BLACK, -1);
         drawNumber(DRAW_BUFFER, spellCosts[spell], 225, 58, COST_COLOUR, -1);
     }
-    for (int k = 0; k < 9; ++k) {
-        const int slot = inventoryScroll + k;
-        if (slot >= 0 && slot < int(INVENTORY_SLOTS) && inventory[slot] != 0)
-            drawItemIcon(items[inventory[slot]].icon, DRAW_BUFFER, int16_t(24 + 21 * k), 182);
-    }
+    drawInventoryBar();
     if (heldItem > 0 && heldItem < int16_t(ITEM_RECORD_COUNT) && items[heldItem].itemClass == ITEM_CLASS_SCROLL)
         drawText(DRAW_BUFFER, spellNames[knownSpell(items[heldItem].value)], 5, 134, TEXT, -1);
     readMousePosition();

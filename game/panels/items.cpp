@@ -7,6 +7,7 @@
 
 #include "game_state.h"
 #include "item_classes.h"
+#include "item_icons.h"
 #include "mouse.h"
 #include "party_panel.h"
 #include "random.h"
@@ -14,7 +15,8 @@
 namespace {
 
 constexpr uint8_t NAME_FRAMES_FLOOR = 40, NAME_FRAMES_BAR = 60, MESSAGE_FRAMES = 40, HAPPY_FRAMES = 20;
-constexpr int16_t BAR_X = 24, BAR_STEP = 21, BAR_LAST_X = 209;
+constexpr int16_t BAR_X = 24, BAR_STEP = 21, BAR_LAST_X = 209, INVENTORY_BAR_Y = 182;
+constexpr int INVENTORY_BAR_SLOTS = 9;
 constexpr int16_t LEFT_ARROW_FIRST = 3, LEFT_ARROW_LAST = 21, RIGHT_ARROW_FIRST = 214, RIGHT_ARROW_LAST = 231;
 constexpr int LAST_SCROLL_SEARCH_SLOT = 279;
 constexpr uint8_t SPELL_ENTRIES_USED = 15;   // entries 1..15 of a member's spell list
@@ -123,6 +125,14 @@ void clickBarSlot(int slot) {
 }
 
 }  // namespace
+
+void drawInventoryBar() {
+    for (int k = 0; k < INVENTORY_BAR_SLOTS; ++k) {
+        const int slot = inventoryScroll + k;
+        if (slot < 0 || slot >= int(INVENTORY_SLOTS) || inventory[slot] == 0) continue;
+        drawItemIcon(items[inventory[slot]].icon, 5, int16_t(BAR_X + BAR_STEP * k), INVENTORY_BAR_Y);
+    }
+}
 
 void showItemName(int16_t item, uint8_t frames) {
     if (!validItem(item)) return;

@@ -14,6 +14,8 @@ constexpr const char NOT_ILL[] = "ICH BIN NICHT KRANK";
 constexpr const char SPELL_KNOWN[] = "DENN KENNE ICH SCHON !";
 constexpr const char CANNOT_STORE[] = "DAS LAESST SICH NICHT EINPACKEN";
 
+// The nine slots from inventoryScroll at y 182 of buffer 5, as every screen draws them.
+void drawInventoryBar();
 void takeOrDropFloorItem();
 void handleInventoryBarClick();
 void useHeldItemOnMember(uint8_t member);

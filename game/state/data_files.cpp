@@ -16,22 +16,30 @@
 
 namespace {
 
-// Reads up to `bytes` of the open file over `image`; false when it does not open.
-bool readBlock(const char* fileName, uint8_t* image, std::size_t bytes) {
+// Reads up to `bytes` of the file over `image`; the bytes read, -1 when it does not open.
+long readBlock(const char* fileName, uint8_t* image, std::size_t bytes) {
     DosFile* file = dosOpen(fileName, DosOpenMode::Read);
-    if (!file) return false;
-    dosRead(file, image, bytes);
+    if (!file) return -1;
+    const std::size_t got = dosRead(file, image, bytes);
     dosClose(file);
-    return true;
+    return long(got);
 }
 
+// The records a read of `bytes` reached, wholly or in part.
+std::size_t recordsReached(long bytes, std::size_t recordSize) {
+    return bytes <= 0 ? 0 : (std::size_t(bytes) + recordSize - 1) / recordSize;
+}
+
+// Returns the number of records the file reached (0 when it did not open).
 template <typename Record, std::size_t Size>
-void readRecords(const char* fileName, Record* table, std::size_t count, void (*decode)(const uint8_t*, Record&),
-                 void (*encode)(const Record&, uint8_t*)) {
+std::size_t readRecords(const char* fileName, Record* table, std::size_t count,
+                        void (*decode)(const uint8_t*, Record&), void (*encode)(const Record&, uint8_t*)) {
     static uint8_t image[Size];
     for (std::size_t k = 0; k < count; ++k) encode(table[k], image + k * (Size / count));
-    if (!readBlock(fileName, image, Size)) return;
+    const long got = readBlock(fileName, image, Size);
+    if (got < 0) return 0;
     for (std::size_t k = 0; k < count; ++k) decode(image + k * (Size / count), table[k]);
+    return recordsReached(got, Size / count);
 }
 
 // A name must end within its field, or drawing and copying it run into the next one.
@@ -81,10 +89,12 @@ void loadItemTable(const char* fileName) {
     static uint8_t image[ITEM_FILE_SIZE];
     for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) encodeItemRecord(items[k], image + k * ITEM_RECORD_SIZE);
     std::memcpy(image + ITEM_RECORDS_BYTES, itemNames, ITEM_NAMES_BYTES);
-    if (!readBlock(fileName, image, ITEM_FILE_SIZE)) return;
+    const long got = readBlock(fileName, image, ITEM_FILE_SIZE);
+    if (got < 0) return;
+    const std::size_t reached = recordsReached(got, ITEM_RECORD_SIZE);
     for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) {
         decodeItemRecord(image + k * ITEM_RECORD_SIZE, items[k]);
-        if (!itemRecordUsable(items[k])) items[k] = {};
+        if (k < reached && !itemRecordUsable(items[k])) items[k] = {};
     }
     std::memcpy(itemNames, image + ITEM_RECORDS_BYTES, ITEM_NAMES_BYTES);
     for (auto& name : itemNames) terminate(name, ITEM_NAME_SIZE);
@@ -96,23 +106,23 @@ void loadMonsterTable(const char* fileName) {
 }
 
 void loadDungeonMaps(const char* fileName) {
-    if (readBlock(fileName, dungeonMaps, DUNGEON_FILE_SIZE)) std::memcpy(levelMap, dungeonMaps, MAP_CELLS);
+    if (readBlock(fileName, dungeonMaps, DUNGEON_FILE_SIZE) >= 0) std::memcpy(levelMap, dungeonMaps, MAP_CELLS);
     std::memset(automapStore, 0, MAP_CELLS * LEVEL_COUNT);
 }
 
 void loadLevelEvents(const char* fileName) {
-    readRecords<EventRecord, EVENT_FILE_SIZE>(fileName, levelEvents, EVENT_RECORD_COUNT, decodeEventRecord,
-                                              encodeEventRecord);
+    const std::size_t reached = readRecords<EventRecord, EVENT_FILE_SIZE>(fileName, levelEvents, EVENT_RECORD_COUNT,
+                                                                          decodeEventRecord, encodeEventRecord);
     // A record naming a cell off the map would write outside it: it is made one of no
     // level, which never runs.
-    for (EventRecord& e : levelEvents)
-        if (!eventCellsOnMap(e)) e.level = NO_EVENT_LEVEL;
+    for (std::size_t k = 0; k < reached; ++k)
+        if (!eventCellsOnMap(levelEvents[k])) levelEvents[k].level = NO_EVENT_LEVEL;
 }
 
 void loadParty() {
     static uint8_t image[PARTY_FILE_SIZE];
     for (std::size_t m = 0; m < PARTY_SIZE; ++m) encodePartyMember(partyMembers[m], image + m * PARTY_MEMBER_SIZE);
-    if (readBlock(PARTY_FILE_NAME, image, PARTY_FILE_SIZE))
+    if (readBlock(PARTY_FILE_NAME, image, PARTY_FILE_SIZE) >= 0)
         for (std::size_t m = 0; m < PARTY_SIZE; ++m) {
             decodePartyMember(image + m * PARTY_MEMBER_SIZE, partyMembers[m]);
             terminate(partyMembers[m].name, PARTY_NAME_SIZE);

@@ -18,8 +18,10 @@
 #include "party_panel.h"
 #include "projectiles.h"
 #include "sound_effects.h"
+#include "spells.h"
 #include "view_cells.h"
 #include "view_effects.h"
+#include "world_tick.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ void teleport(const EventRecord& e) {
     const bool withEffects = e.p[2] == 0;
     if (withEffects) {
         playEventSound(TELEPORT_SOUND);
-        // The explosion flash plays here once spells exist.
+        playExplosion(EXPLOSION_BURST);
         playViewEffect(VIEW_EFFECT_COARSE);
         dosDelay(TELEPORT_BEFORE_MS);
     }
@@ -83,9 +85,10 @@ void teleport(const EventRecord& e) {
     if (e.p[1] >= 1 && e.p[1] <= 4) partyFacing = uint8_t(e.p[1]);
     computeViewCells();
     if (withEffects) {
-        // The world ticks once here once it moves on its own.
+        advanceWorldTick();
         playViewEffect(VIEW_EFFECT_COARSE);
         dosDelay(TELEPORT_AFTER_MS);
+        playExplosion(EXPLOSION_BURST);
     }
 }
 
@@ -322,7 +325,7 @@ void applyFixedWorldChange(uint8_t n) {
 
 void runSpecialEffect(uint8_t n) {
     if (n == 1) {
-        // The falling strike plays here once spells exist.
+        playExplosion(EXPLOSION_STRIKE);
         return;
     }
     if (n == 20) {

@@ -1,11 +1,15 @@
-// Combat values. Defence is shown on the sheet only: no damage is ever reduced by it.
+// Combat values, the melee blow, harm to members and the level-up. Defence is shown on
+// the sheet only: no damage is ever reduced by it. The blow has no cooldown of its own
+// (the input sets it), and dead members keep gaining experience and levels.
 #include "combat.h"
 
 #include "font.h"
 #include "game_state.h"
 #include "item_classes.h"
 #include "party_panel.h"
+#include "random.h"
 #include "sound_effects.h"
+#include "view_cells.h"
 
 namespace {
 constexpr uint8_t MALE_SCREAM = 26, FEMALE_SCREAM = 27;
@@ -48,4 +52,40 @@ void damagePartyMember(uint8_t member, int16_t amount) {
         m.faceTimer = 0;
     }
     drawPartyBars();
+}
+
+void attackMonsterAhead(uint8_t member) {
+    const int16_t ahead = viewCells[SLOT_AHEAD];
+    const int16_t k = monsterMap[ahead];
+    if (k <= 0 || k >= int16_t(MONSTER_RECORD_COUNT)) return;
+    playSoundEffect(MELEE_SAMPLE);
+    PartyMember& m = partyMembers[member];
+    const int16_t damage = int16_t(1 + randomBelow(m.attack));
+    lastDamageDealt = damage;
+    monsterHitTimer = 1;
+    m.experience += damage;
+    MonsterRecord& monster = monsters[k];
+    monster.hitPoints = int16_t(monster.hitPoints - damage);
+    if (monster.hitPoints <= 0) {
+        monster.hitPoints = 0;
+        monsterMap[ahead] = 0;
+        monsterKilled = 1;
+    }
+}
+
+// One band per call, even with experience for several: a member far ahead rises over
+// the following deaths of monsters, one level each.
+uint8_t checkLevelUp(uint8_t member) {
+    PartyMember& m = partyMembers[member];
+    for (const LevelUpBand& band : LEVEL_UP_TABLE) {
+        if (m.experience <= band.experienceAbove || m.level >= band.levelBelow) continue;
+        ++m.level;
+        m.maxHitPoints = int16_t(m.maxHitPoints + band.hitPoints);
+        m.maxMagicEnergy = int16_t(m.maxMagicEnergy + band.magic);
+        m.maxMagicEnergy = int16_t(m.maxMagicEnergy + randomBelow(band.magicSpan));   // drawn first
+        m.maxHitPoints = int16_t(m.maxHitPoints + randomBelow(band.hitPointSpan));
+        computeCombatValues(member);
+        return 1;
+    }
+    return 0;
 }

@@ -6,9 +6,21 @@
 #include <cstdint>
 
 constexpr int16_t THROWN_ITEM = 10;   // projectile type of a thrown item
+constexpr uint8_t DOOR_OPENING = 1, DOOR_CLOSING = 2;   // DoorAnimation::mode
 
 // Fills the first free slot and plays the launch sample for types below 7; returns false
 // (and does nothing, not even the sound) when all twelve slots are busy.
 bool spawnProjectile(int16_t cell, uint8_t direction, uint8_t spare, uint8_t range, int16_t type, int16_t item);
 // Fills the first free door slot and plays the door sample; nothing when all are busy.
 void startDoorAnimation(int16_t cell, uint8_t mode, uint8_t doorKind);
+
+// One world step of projectile slots 0..11, then of the four door slots. A call made
+// while a step is running (a plate's event that advances the world) returns at once.
+void updateProjectilesAndDoors();
+
+// Damage a projectile of `type` deals: base + a random number below span.
+struct ProjectileDamage {
+    int16_t base, span;
+};
+ProjectileDamage monsterHitDamage(int16_t type);
+ProjectileDamage partyHitDamage(int16_t type);

@@ -24,11 +24,19 @@ namespace {
 // Values that use both bytes and the sign, different for every record and field.
 int16_t fieldValue(size_t record, int field) { return int16_t(record * 37 + field * 1001 - (record % 3) * 20000); }
 
+// A value of `field` that stays inside 0 .. limit - 1, the range the game checks.
+int16_t indexValue(size_t record, int field, int limit) { return int16_t((record * 37 + field * 11) % size_t(limit)); }
+
+// Places, icons and names stay in the ranges the loader accepts; the rest uses both
+// bytes and the sign.
 std::vector<data_set::ItemRecord> sampleItems() {
     std::vector<data_set::ItemRecord> items(ITEM_RECORD_COUNT);
-    for (size_t k = 0; k < items.size(); ++k)
-        items[k] = {fieldValue(k, 0), fieldValue(k, 1), fieldValue(k, 2),
-                    fieldValue(k, 3), fieldValue(k, 4), fieldValue(k, 5)};
+    for (size_t k = 0; k < items.size(); ++k) {
+        const int16_t cell = k % 7 == 0 ? CARRIED_CELL : indexValue(k, 1, int(MAP_CELLS));
+        const int16_t itemClass = fieldValue(k, 4) == 20 ? 21 : fieldValue(k, 4);
+        items[k] = {fieldValue(k, 0), cell, indexValue(k, 2, 96), indexValue(k, 3, int(ITEM_NAME_COUNT)), itemClass,
+                    fieldValue(k, 5)};
+    }
     return items;
 }
 
@@ -54,9 +62,11 @@ std::vector<data_set::EventRecord> sampleEvents(size_t count, unsigned salt) {
     std::vector<data_set::EventRecord> events(count);
     for (size_t k = 0; k < count; ++k) {
         events[k].level = fieldValue(k + salt, 0);
-        events[k].cell = fieldValue(k + salt, 1);
+        events[k].cell = indexValue(k + salt, 1, int(MAP_CELLS));
         events[k].kind = uint8_t(k * 13 + salt);
-        for (size_t p = 0; p < EVENT_PARAMETERS; ++p) events[k].parameters[p] = fieldValue(k + salt, int(p) + 3);
+        // Every parameter a cell on the map, so no kind's cell check drops the record.
+        for (size_t p = 0; p < EVENT_PARAMETERS; ++p)
+            events[k].parameters[p] = indexValue(k + salt, int(p) + 3, int(MAP_CELLS));
     }
     return events;
 }
@@ -254,7 +264,8 @@ std::vector<uint8_t> eventImage() {
 }
 
 void fillItems() {
-    for (size_t k = 0; k < ITEM_RECORD_COUNT; ++k) items[k] = {-1, -2, -3, int16_t(k), -5, -6};
+    // Valid records, so the loader's check keeps each one a short file half reaches.
+    for (size_t k = 0; k < ITEM_RECORD_COUNT; ++k) items[k] = {-1, int16_t(k % 900), 95, int16_t(k % 100), -5, -6};
     std::memset(itemNames, 'Q', sizeof itemNames);
     for (auto& name : itemNames) name[ITEM_NAME_SIZE - 1] = '\0';
 }
@@ -262,7 +273,7 @@ void fillMonsters() {
     for (size_t k = 0; k < MONSTER_RECORD_COUNT; ++k) monsters[k] = {-1, -2, -3, int16_t(k), -5, -6, -7, -8};
 }
 void fillEvents() {
-    for (size_t k = 0; k < EVENT_RECORD_COUNT; ++k) levelEvents[k] = {int16_t(k), -2, 0xEE, 0xDD, {1, 2, 3, 4, 5, 6, 7}};
+    for (size_t k = 0; k < EVENT_RECORD_COUNT; ++k) levelEvents[k] = {int16_t(k), 898, 0xEE, 0xDD, {1, 2, 3, 4, 5, 6, 7}};
 }
 
 // Short files of odd lengths end inside a record, so a loader that decodes whole

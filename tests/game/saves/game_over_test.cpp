@@ -11,6 +11,7 @@
 #include "music.h"
 #include "saves_fixture.h"
 #include "timeline.h"
+#include "world_tick.h"
 #include "world_tick_double.h"
 
 namespace {
@@ -63,10 +64,13 @@ protected:
         writeCodedPicture("RBOX10.QXB", 176, 120, picturePixel);
         fillBuffer(VIEW_COLOUR, 5);
         fillBuffer(VIEW_COLOUR, 0);
+        fillBuffer(VIEW_COLOUR, 4);   // the world's ticks draw the view from the screen's background
         worldTicks = 0;
+        watchWorldTicks();
     }
     void TearDown() override {
         onWorldTick = nullptr;
+        setWorldTickObserver(nullptr);
         SavesTest::TearDown();
     }
 };
@@ -115,14 +119,11 @@ TEST_F(GameOverTest, CurtainRevealAndReplayOnARightClick) {
     EXPECT_EQ(lastDamageDealt, 0);
     EXPECT_EQ(monsterKilled, 0);
 
-    // The world goes on before the curtain, over the view as it was.
+    // The world goes on before the curtain, over the view as it was; in the replay its
+    // ticks draw the view again over the revealed picture.
     ASSERT_EQ(atTicks.size(), size_t(2 * GAME_OVER_WORLD_TICKS));
     const std::string dead(size_t(LAST - FIRST + 1), 'v');
-    for (int k = 0; k < GAME_OVER_WORLD_TICKS; ++k) EXPECT_EQ(atTicks[size_t(k)], dead) << "tick " << k;
-    const std::string revealed = atTicks.back();
-    EXPECT_EQ(phaseOf(revealed, dead), 2 * CURTAIN_STEPS) << "the replay starts from the revealed picture";
-    EXPECT_EQ(revealed.front(), 'c');
-    EXPECT_EQ(revealed.back(), 'c');
+    for (size_t k = 0; k < atTicks.size(); ++k) EXPECT_EQ(atTicks[k], dead) << "tick " << k;
 
     // Every sample is one step of the sequence, the steps never go back within a run,
     // and the first run shows every step.
@@ -134,7 +135,9 @@ TEST_F(GameOverTest, CurtainRevealAndReplayOnARightClick) {
             run = 1;
             last = 0;
         }
-        const int phase = phaseOf(s.columns, replay ? revealed : dead, last);
+        // The replay's world ticks show the view again before the curtain falls anew.
+        if (replay && s.columns == dead) last = 0;
+        const int phase = phaseOf(s.columns, dead, last);
         ASSERT_GE(phase, 0) << "at " << (s.timeNs - start) / NS_PER_MS << " ms, after step " << last << ": "
                             << s.columns;
         last = phase;

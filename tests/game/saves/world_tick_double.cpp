@@ -1,5 +1,5 @@
-// A stand-in for the world's step: the sequences that run it are tested for when and how
-// often they call it, not for what the world does.
+// Watches the world's step: the sequences that run it are tested for when and how often
+// they call it; the world itself runs as it does in the game.
 #include "world_tick_double.h"
 
 #include "world_tick.h"
@@ -7,7 +7,9 @@
 int worldTicks = 0;
 std::function<void()> onWorldTick;
 
-void advanceWorldTick() {
-    ++worldTicks;
-    if (onWorldTick) onWorldTick();
+void watchWorldTicks() {
+    setWorldTickObserver([] {
+        ++worldTicks;
+        if (onWorldTick) onWorldTick();
+    });
 }

@@ -6,3 +6,6 @@
 
 extern int worldTicks;
 extern std::function<void()> onWorldTick;
+
+// Installs the counter as the world tick's observer (the fixture calls it).
+void watchWorldTicks();
