@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cmf_sequencer.h"
 #include "dos.h"
 #include "ems_driver.h"
 #include "interrupts.h"
-#include "sample_driver.h"
+#include "machine.h"
 #include "vga.h"
 
 uint16_t emsStatus = 0;
@@ -86,12 +85,6 @@ void copyRectFromPage(uint8_t physical, int16_t x, int16_t y, int16_t w, int16_t
     const uint32_t written = copyRows(segment, emsSourcePointer.offset, SCREEN_WIDTH, buffer, planeOffset(dx, dy), w, h,
                                       skipZero);
     chargeWrites(buffer, written, skipZero);
-}
-
-// Gives back what the sound library holds before the program ends on its own.
-void releaseSoundInterrupts() {
-    stopMusicTimer();
-    stopSample();
 }
 
 }  // namespace
@@ -192,7 +185,8 @@ int16_t initEms() {
 uint16_t mapEmsPage(uint8_t logical, uint8_t physical) {
     emsResult = int16_t(mapEmsPageRaw(logical, physical));
     if (emsResult == 0) return 0;
-    releaseSoundInterrupts();
+    // The program's exit path gives back the timer and the card's line before the end.
+    runProgramExitPath();
     printAt(1, "EMS-MAP-FEHLER");
     dosGetch();
     dosExit(1);

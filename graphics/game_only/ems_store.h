@@ -32,8 +32,8 @@ uint16_t releaseEms();          // status
 uint16_t saveEmsPageMap();      // status
 uint16_t restoreEmsPageMap();   // status
 
-// Maps, or ends the program with "EMS-MAP-FEHLER" after giving back the timer and the
-// sample card's line; returns 0.
+// Maps, or ends the program with "EMS-MAP-FEHLER" (code 1) after running the program's
+// registered exit path, which gives back the timer and the sample card's line; returns 0.
 uint16_t mapEmsPage(uint8_t logical, uint8_t physical);
 void loadFileToEmsPage(uint8_t logical, uint8_t physical, const char* fileName);
 // From whatever is mapped into the physical page (rows of 320 bytes) to (dx, dy).

@@ -48,6 +48,16 @@ protected:
         emsPageFrame = 0;
         emsResult = 0;
         emsReady = 0;
+        // What the game's exit path gives back, as the map failure's end relies on it.
+        setProgramExitPath([] {
+            stopMusicTimer();
+            stopSample();
+        });
+    }
+
+    void TearDown() override {
+        setProgramExitPath(nullptr);
+        MachineTest::TearDown();
     }
 
     static void configure(uint16_t total, uint16_t free) {
