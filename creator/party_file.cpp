@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dos.h"
+#include "whole_file.h"
 
 PartyMember partyMembers[PARTY_SIZE] = {};
 uint8_t partyFileBytes[PARTY_FILE_SIZE] = {};
@@ -40,19 +41,12 @@ void encodeMember(const PartyMember& member, uint8_t* record) {
     putWord(record + MEMBER_MAX_MAGIC_ENERGY_OFFSET, member.maxMagicEnergy);
 }
 
-bool tempFileHoldsWholeParty() {
-    DosFile* file = dosOpen(PARTY_TEMP_FILE, DosOpenMode::Read);
-    if (!file) return false;
-    const long length = dosFileLength(file);
-    dosClose(file);
-    return length == PARTY_FILE_SIZE;
-}
-
 }  // namespace
 
 void encodeParty(uint8_t (&bytes)[PARTY_FILE_SIZE]) {
     std::memcpy(bytes, partyFileBytes, PARTY_FILE_SIZE);
-    for (uint8_t i = 0; i < PARTY_SIZE; ++i) encodeMember(partyMembers[i], bytes + i * PARTY_MEMBER_SIZE);
+    for (uint8_t i = 0; i < PARTY_SIZE; ++i)
+        encodeMember(partyMembers[i], bytes + i * PARTY_MEMBER_SIZE);
 }
 
 void readParty() {
@@ -64,23 +58,15 @@ void readParty() {
     dosRead(file, bytes, PARTY_FILE_SIZE);
     dosClose(file);
     std::memcpy(partyFileBytes, bytes, PARTY_FILE_SIZE);
-    for (uint8_t i = 0; i < PARTY_SIZE; ++i) decodeMember(bytes + i * PARTY_MEMBER_SIZE, partyMembers[i]);
+    for (uint8_t i = 0; i < PARTY_SIZE; ++i)
+        decodeMember(bytes + i * PARTY_MEMBER_SIZE, partyMembers[i]);
 }
 
 void writeParty() {
     uint8_t bytes[PARTY_FILE_SIZE];
     encodeParty(bytes);
 
-    partySaveFailed = 1;
-    DosFile* file = dosOpen(PARTY_TEMP_FILE, DosOpenMode::Write);
-    if (!file) return;
-    const bool written = dosWrite(file, bytes, PARTY_FILE_SIZE) == PARTY_FILE_SIZE;
-    const bool closed = dosClose(file);
-    if (written && closed && tempFileHoldsWholeParty() && dosRename(PARTY_TEMP_FILE, PARTY_FILE)) {
-        partySaveFailed = 0;
-        return;
-    }
-    dosRemove(PARTY_TEMP_FILE);
+    partySaveFailed = writeWholeFile(PARTY_FILE, PARTY_TEMP_FILE, bytes, PARTY_FILE_SIZE) ? 0 : 1;
 }
 
 void reportPartySaveFailure() {
