@@ -10,8 +10,8 @@ namespace {
 std::vector<int16_t> fedDraws;
 std::vector<int16_t> askedSpans;
 
-int16_t fedDraw(int16_t span) {
-    askedSpans.push_back(span);
+int16_t fedDraw(int32_t span) {
+    askedSpans.push_back(int16_t(span));
     const int16_t value = fedDraws.front();
     fedDraws.erase(fedDraws.begin());
     return value;
