@@ -23,15 +23,14 @@ struct RollCase {
 };
 
 const RollCase ROLLS[] = {
-    {0, 55, 20, 95},    // 30 < 40: magic 85 + 10, then above 80: hit points - 10
-    {15, 5, 60, 35},    // magic below 50: hit points + 15
-    {0, 0, 45, 40},     // 30 < 40: magic 40, still below 50: + 15
-    {9, 19, 39, 59},    // 39 < 40: magic 59, neither correction
-    {10, 20, 40, 50},   // just at both bounds: nothing
-    {10, 51, 30, 81},   // 81 > 80
-    {10, 19, 55, 49},   // 49 < 50
-    {19, 59, 39, 89},
-    {19, 0, 64, 30},
+    {0, 55, 20, 95},   // 30 < 40: magic 85 + 10, then above 80: hit points - 10
+    {15, 5, 60, 35},   // magic below 50: hit points + 15
+    {0, 0, 45, 40},    // 30 < 40: magic 40, still below 50: + 15
+    {9, 19, 39, 59},   // 39 < 40: magic 59, neither correction
+    {10, 20, 40, 50},  // just at both bounds: nothing
+    {10, 51, 30, 81},  // 81 > 80
+    {10, 19, 55, 49},  // 49 < 50
+    {19, 59, 39, 89}, {19, 0, 64, 30},
 };
 
 class CreatorMemberEdits : public CreatorTest {
@@ -69,7 +68,8 @@ TEST_F(CreatorMemberEdits, EveryRollLiesInItsRange) {
 }
 
 TEST_F(CreatorMemberEdits, TheRollTouchesNoOtherMemberAndNotTheCurrentValues) {
-    for (uint8_t& byte : partyFileBytes) byte = 0xA5;
+    for (uint8_t& byte : partyFileBytes)
+        byte = 0xA5;
     const std::vector<uint8_t> before = encodedParty();
     fedDraws = {3, 4};
     selectedMember = 2;
@@ -77,10 +77,10 @@ TEST_F(CreatorMemberEdits, TheRollTouchesNoOtherMemberAndNotTheCurrentValues) {
     std::vector<uint8_t> expected = before;
     const size_t base = 2 * PARTY_MEMBER_SIZE;
     const int16_t hitPoints = partyMembers[2].maxHitPoints, magic = partyMembers[2].maxMagicEnergy;
-    expected[base + MEMBER_MAX_HIT_POINTS_OFFSET] = uint8_t(hitPoints);
-    expected[base + MEMBER_MAX_HIT_POINTS_OFFSET + 1] = uint8_t(hitPoints >> 8);
-    expected[base + MEMBER_MAX_MAGIC_ENERGY_OFFSET] = uint8_t(magic);
-    expected[base + MEMBER_MAX_MAGIC_ENERGY_OFFSET + 1] = uint8_t(magic >> 8);
+    expected[base + party_offset::MAX_HIT_POINTS] = uint8_t(hitPoints);
+    expected[base + party_offset::MAX_HIT_POINTS + 1] = uint8_t(hitPoints >> 8);
+    expected[base + party_offset::MAX_MAGIC_ENERGY] = uint8_t(magic);
+    expected[base + party_offset::MAX_MAGIC_ENERGY + 1] = uint8_t(magic >> 8);
     EXPECT_EQ(hitPoints, 48);
     EXPECT_EQ(magic, 44);
     EXPECT_EQ(encodedParty(), expected);
@@ -89,9 +89,11 @@ TEST_F(CreatorMemberEdits, TheRollTouchesNoOtherMemberAndNotTheCurrentValues) {
 TEST(CreatorRandomBelow, ScalesTheGeneratorWithA32BitProduct) {
     dosSrand(99);
     std::vector<int> draws;
-    for (int i = 0; i < 200; ++i) draws.push_back(dosRand());
+    for (int i = 0; i < 200; ++i)
+        draws.push_back(dosRand());
     dosSrand(99);
-    for (int draw : draws) ASSERT_EQ(randomBelow(60), draw * 60 / 32768) << draw;
+    for (int draw : draws)
+        ASSERT_EQ(randomBelow(60), draw * 60 / 32768) << draw;
 }
 
 struct NameCase {
@@ -106,7 +108,9 @@ const NameCase NAMES[] = {
     {"Esc", {"a", "b", "esc"}, "OLDNAME"},
     {"Enter on an empty line", {"enter"}, "OLDNAME"},
     {"blank and digits", {"x", "space", "7", "enter"}, "X_7"},
-    {"twelve at most", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "enter"}, "ABCDEFGHIJKL"},
+    {"twelve at most",
+     {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "enter"},
+     "ABCDEFGHIJKL"},
 };
 
 TEST_F(CreatorMemberEdits, ANameNeedsTwoCharacters) {
