@@ -45,8 +45,7 @@ void encodeMember(const PartyMember& member, uint8_t* record) {
 
 void encodeParty(uint8_t (&bytes)[PARTY_FILE_SIZE]) {
     std::memcpy(bytes, partyFileBytes, PARTY_FILE_SIZE);
-    for (uint8_t i = 0; i < PARTY_SIZE; ++i)
-        encodeMember(partyMembers[i], bytes + i * PARTY_MEMBER_SIZE);
+    for (uint8_t i = 0; i < PARTY_SIZE; ++i) encodeMember(partyMembers[i], bytes + i * PARTY_MEMBER_SIZE);
 }
 
 void readParty() {
@@ -58,8 +57,7 @@ void readParty() {
     dosRead(file, bytes, PARTY_FILE_SIZE);
     dosClose(file);
     std::memcpy(partyFileBytes, bytes, PARTY_FILE_SIZE);
-    for (uint8_t i = 0; i < PARTY_SIZE; ++i)
-        decodeMember(bytes + i * PARTY_MEMBER_SIZE, partyMembers[i]);
+    for (uint8_t i = 0; i < PARTY_SIZE; ++i) decodeMember(bytes + i * PARTY_MEMBER_SIZE, partyMembers[i]);
 }
 
 void writeParty() {

@@ -13,9 +13,9 @@ constexpr const char PARTY_FILE[] = "RPARTY.DAT";
 constexpr const char PARTY_TEMP_FILE[] = "RPARTY.TMP";
 
 struct PartyMember {
-    uint8_t gender;              // 0 female, any other value male
-    char name[PARTY_NAME_SIZE];  // the 21 bytes of the field; a terminator by byte 20
-    uint8_t portrait;            // 0..5 in the portrait strip; larger values are kept as read
+    uint8_t gender;                // 0 female, any other value male
+    char name[PARTY_NAME_SIZE];    // the 21 bytes of the field; a terminator by byte 20
+    uint8_t portrait;              // 0..5 in the portrait strip; larger values are kept as read
     int16_t maxHitPoints;
     int16_t maxMagicEnergy;
 };

@@ -23,14 +23,15 @@ struct RollCase {
 };
 
 const RollCase ROLLS[] = {
-    {0, 55, 20, 95},   // 30 < 40: magic 85 + 10, then above 80: hit points - 10
-    {15, 5, 60, 35},   // magic below 50: hit points + 15
-    {0, 0, 45, 40},    // 30 < 40: magic 40, still below 50: + 15
-    {9, 19, 39, 59},   // 39 < 40: magic 59, neither correction
-    {10, 20, 40, 50},  // just at both bounds: nothing
-    {10, 51, 30, 81},  // 81 > 80
-    {10, 19, 55, 49},  // 49 < 50
-    {19, 59, 39, 89}, {19, 0, 64, 30},
+    {0, 55, 20, 95},    // 30 < 40: magic 85 + 10, then above 80: hit points - 10
+    {15, 5, 60, 35},    // magic below 50: hit points + 15
+    {0, 0, 45, 40},     // 30 < 40: magic 40, still below 50: + 15
+    {9, 19, 39, 59},    // 39 < 40: magic 59, neither correction
+    {10, 20, 40, 50},   // just at both bounds: nothing
+    {10, 51, 30, 81},   // 81 > 80
+    {10, 19, 55, 49},   // 49 < 50
+    {19, 59, 39, 89},
+    {19, 0, 64, 30},
 };
 
 class CreatorMemberEdits : public CreatorTest {
@@ -68,8 +69,7 @@ TEST_F(CreatorMemberEdits, EveryRollLiesInItsRange) {
 }
 
 TEST_F(CreatorMemberEdits, TheRollTouchesNoOtherMemberAndNotTheCurrentValues) {
-    for (uint8_t& byte : partyFileBytes)
-        byte = 0xA5;
+    for (uint8_t& byte : partyFileBytes) byte = 0xA5;
     const std::vector<uint8_t> before = encodedParty();
     fedDraws = {3, 4};
     selectedMember = 2;
@@ -89,11 +89,9 @@ TEST_F(CreatorMemberEdits, TheRollTouchesNoOtherMemberAndNotTheCurrentValues) {
 TEST(CreatorRandomBelow, ScalesTheGeneratorWithA32BitProduct) {
     dosSrand(99);
     std::vector<int> draws;
-    for (int i = 0; i < 200; ++i)
-        draws.push_back(dosRand());
+    for (int i = 0; i < 200; ++i) draws.push_back(dosRand());
     dosSrand(99);
-    for (int draw : draws)
-        ASSERT_EQ(randomBelow(60), draw * 60 / 32768) << draw;
+    for (int draw : draws) ASSERT_EQ(randomBelow(60), draw * 60 / 32768) << draw;
 }
 
 struct NameCase {
@@ -108,9 +106,7 @@ const NameCase NAMES[] = {
     {"Esc", {"a", "b", "esc"}, "OLDNAME"},
     {"Enter on an empty line", {"enter"}, "OLDNAME"},
     {"blank and digits", {"x", "space", "7", "enter"}, "X_7"},
-    {"twelve at most",
-     {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "enter"},
-     "ABCDEFGHIJKL"},
+    {"twelve at most", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "enter"}, "ABCDEFGHIJKL"},
 };
 
 TEST_F(CreatorMemberEdits, ANameNeedsTwoCharacters) {

@@ -11,16 +11,12 @@ namespace {
 // Every byte its own non-zero value, with a terminated name in each record.
 std::vector<uint8_t> patternFile() {
     std::vector<uint8_t> bytes(PARTY_FILE_SIZE);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = uint8_t(1 + i * 7 % 251);
-    for (size_t m = 0; m < PARTY_SIZE; ++m)
-        bytes[m * PARTY_MEMBER_SIZE + party_offset::NAME + 6] = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(1 + i * 7 % 251);
+    for (size_t m = 0; m < PARTY_SIZE; ++m) bytes[m * PARTY_MEMBER_SIZE + party_offset::NAME + 6] = 0;
     return bytes;
 }
 
-int16_t wordAt(const std::vector<uint8_t>& bytes, size_t at) {
-    return int16_t(bytes[at] | (bytes[at + 1] << 8));
-}
+int16_t wordAt(const std::vector<uint8_t>& bytes, size_t at) { return int16_t(bytes[at] | (bytes[at + 1] << 8)); }
 
 std::string consoleText() {
     static std::string text;
@@ -33,7 +29,7 @@ using CreatorPartyFile = CreatorTest;
 
 TEST_F(CreatorPartyFile, EachRecordGivesItsFieldsLittleEndian) {
     std::vector<uint8_t> file = patternFile();
-    file[PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS] = 0xFE;  // member 1: -2
+    file[PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS] = 0xFE;   // member 1: -2
     file[PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS + 1] = 0xFF;
     writeBytes(PARTY_FILE, file);
     readParty();
@@ -84,7 +80,7 @@ TEST_F(CreatorPartyFile, WritingChangesOnlyTheEditedFields) {
 TEST_F(CreatorPartyFile, AShortFileReplacesOnlyTheBytesItHolds) {
     partyMembers[0].maxMagicEnergy = 77;
     partyMembers[1].portrait = 3;
-    writeBytes(PARTY_FILE, std::vector<uint8_t>(PARTY_MEMBER_SIZE, 9));  // member 0 only, no terminator
+    writeBytes(PARTY_FILE, std::vector<uint8_t>(PARTY_MEMBER_SIZE, 9));   // member 0 only, no terminator
     readParty();
     EXPECT_EQ(partyMembers[0].maxMagicEnergy, 0x0909);
     EXPECT_EQ(partyMembers[1].portrait, 3) << "member 1 is beyond the file";
@@ -102,8 +98,7 @@ TEST_F(CreatorPartyFile, WithoutAFileThePartyStaysAndLeavingWritesZeros) {
 
 TEST_F(CreatorPartyFile, ANameWithoutTerminatorIsKeptToTwentyCharacters) {
     std::vector<uint8_t> file = patternFile();
-    for (size_t i = 0; i < PARTY_NAME_SIZE; ++i)
-        file[party_offset::NAME + i] = uint8_t('A' + i);
+    for (size_t i = 0; i < PARTY_NAME_SIZE; ++i) file[party_offset::NAME + i] = uint8_t('A' + i);
     writeBytes(PARTY_FILE, file);
     readParty();
     EXPECT_EQ(std::string(partyMembers[0].name), "ABCDEFGHIJKLMNOPQRST");
@@ -121,7 +116,7 @@ TEST_F(CreatorPartyFile, AFailedSaveKeepsTheOldFileAndIsReported) {
     reportPartySaveFailure();
     EXPECT_EQ(consoleText().find("RPARTY.DAT"), std::string::npos) << "nothing failed yet";
 
-    ASSERT_EQ(mkdir(PARTY_TEMP_FILE, 0755), 0);  // the temporary file cannot be created
+    ASSERT_EQ(mkdir(PARTY_TEMP_FILE, 0755), 0);   // the temporary file cannot be created
     writeParty();
     EXPECT_EQ(partySaveFailed, 1);
     EXPECT_EQ(readBytes(PARTY_FILE), file);

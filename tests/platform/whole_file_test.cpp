@@ -64,7 +64,7 @@ TEST_F(WholeFileTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
         const char* what;
         void (*prepare)();
         const char* tempName;
-        bool oldIsFile;  // the final name holds OLD before the write
+        bool oldIsFile;   // the final name holds OLD before the write
     };
     const Case cases[] = {
         {"temporary name is a directory", [] { fs::create_directory("SAVE.TMP"); }, "SAVE.TMP", true},
