@@ -16,9 +16,6 @@ int32_t pcxPixelCount = 0;
 
 namespace {
 
-constexpr uint8_t PCX_RUN_LIMIT = 0xC0;   // bytes up to C0h are pixels; above, run lengths
-constexpr uint8_t PCX_RUN_MASK = 0x3F;
-
 // The header as last read: a short file leaves the bytes it does not reach as they were.
 uint8_t pcxHeader[PCX_HEADER_BYTES];
 

@@ -39,9 +39,9 @@ void readSoundSettings() {
 
 void writeSoundSettings() {
     uint8_t record[SOUND_SETTINGS_BYTES];
-    putWord(record + 0, soundSettings.soundEnabled);
-    putWord(record + 2, soundSettings.irq);
-    putWord(record + 4, soundSettings.portCode);
+    putWord(record + sound_settings_offset::SOUND_ENABLED, soundSettings.soundEnabled);
+    putWord(record + sound_settings_offset::IRQ, soundSettings.irq);
+    putWord(record + sound_settings_offset::PORT_CODE, soundSettings.portCode);
 
     soundSettingsSaveFailed =
         writeWholeFile(SOUND_SETTINGS_FILE, SOUND_SETTINGS_TEMP_FILE, record, SOUND_SETTINGS_BYTES) ? 0 : 1;
