@@ -137,7 +137,7 @@ void loadPcxPicture(ScreenBufferId raw, ScreenBufferId target, const char* fileN
         dosSeek(file, std::min<long>(PCX_HEADER_BYTES, length) + dataLength);
         uint8_t filePalette[PCX_PALETTE_BYTES];
         const int16_t got = int16_t(dosRead(file, filePalette, PCX_PALETTE_BYTES));
-        for (loopIndex = 0; loopIndex < got; ++loopIndex)
+        for (loopIndex = 0; loopIndex < got; ++loopIndex)   // the shared scratch counter
             paletteBuffer[loopIndex] = uint8_t(filePalette[loopIndex] * 63 / 255);
     }
     dosClose(file);

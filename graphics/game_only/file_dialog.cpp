@@ -134,6 +134,7 @@ int16_t fileDialog(uint8_t mode, const char* pattern) {
             switch (boxAt(mouseX, mouseY)) {
             case DialogBox::List: {
                 int16_t row = int16_t((mouseY - LIST_HIT_TOP) / ROW_HEIGHT);
+                // scratchB and scratchA: the shared scratch, aliased as the program-wide contract has them.
                 scratchB = row < 0 ? int16_t(0) : row > VISIBLE_ROWS - 1 ? int16_t(VISIBLE_ROWS - 1) : row;
                 selected = int16_t(topRow + scratchB);
                 redraw = true;

@@ -195,7 +195,8 @@ void rememberChoice(const DialogState& state, int16_t result) {
 }
 
 // The pixels of one box wipe step, in the order the wipes set them: the columns j and
-// 319 - j on all rows, then the rows j and 199 - j over columns x0..x1.
+// 319 - j on all rows, then the rows j and 199 - j over columns x0..x1. The wipes count
+// on the shared loopIndex and loopIndex2, as the palette copies below count on loopIndex.
 template <typename Put>
 void boxWipeStep(int16_t j, int16_t x0, int16_t x1, Put put) {
     for (loopIndex2 = 0; loopIndex2 < int16_t(SCREEN_HEIGHT); ++loopIndex2) {
