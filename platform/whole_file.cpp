@@ -22,6 +22,7 @@ bool writeWholeFile(const char* name, const char* tempName, std::initializer_lis
     bool written = true;
     size_t total = 0;
     for (const FileBlock& block : blocks) {
+        if (block.bytes == 0) continue;   // an empty block may come without data
         written = written && dosWrite(file, block.data, block.bytes) == block.bytes;
         total += block.bytes;
     }
