@@ -62,5 +62,3 @@ int creatorMain() {
     endCreator();
     return 0;
 }
-
-int programMain(int, char**) { return creatorMain(); }

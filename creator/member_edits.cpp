@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "dos.h"
 #include "font.h"
 #include "messages.h"
 #include "party_file.h"
@@ -20,8 +19,6 @@ constexpr int16_t NAME_INPUT_RIGHT = 120;   // the typed text ends here
 constexpr uint8_t NAME_INPUT_ROW = 170;
 
 }  // namespace
-
-int16_t randomBelow(int16_t span) { return int16_t(int32_t(dosRand()) * span / 32768); }
 
 RollDraw rollDraw = randomBelow;
 

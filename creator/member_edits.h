@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
+#include "random.h"
+
 constexpr int16_t ROLL_BASE = 30;
 constexpr int16_t HIT_POINTS_ROLL_SPAN = 20;
 constexpr int16_t MAGIC_ENERGY_ROLL_SPAN = 60;
 constexpr uint8_t NAME_INPUT_LENGTH = 12;
 constexpr uint8_t NAME_MIN_LENGTH = 2;
 
-// rand() scaled to 0..span-1, the product formed in 32 bits.
-int16_t randomBelow(int16_t span);
-// Where the roll takes its two draws; tests put their own values here.
-using RollDraw = int16_t (*)(int16_t span);
+// Where the roll takes its two draws (randomBelow unless a test puts its own values here).
+using RollDraw = int16_t (*)(int32_t range);
 extern RollDraw rollDraw;
 
 // Maximum hit points 20..64 and magic energy 30..99; the current values stay.

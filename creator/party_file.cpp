@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dos.h"
+#include "whole_file.h"
 
 PartyMember partyMembers[PARTY_SIZE] = {};
 uint8_t partyFileBytes[PARTY_FILE_SIZE] = {};
@@ -21,31 +22,23 @@ void putWord(uint8_t* at, int16_t word) {
 }
 
 void decodeMember(const uint8_t* record, PartyMember& member) {
-    member.gender = record[MEMBER_GENDER_OFFSET];
-    std::memcpy(member.name, record + MEMBER_NAME_OFFSET, PARTY_NAME_SIZE);
+    member.gender = record[party_offset::GENDER];
+    std::memcpy(member.name, record + party_offset::NAME, PARTY_NAME_SIZE);
     // A name without its terminator would run into the next field when drawn or read by
     // `game`: it is cut to the 20 characters the field holds. Bytes behind a terminator
     // are not the name's and stay as read.
     if (!std::memchr(member.name, '\0', PARTY_NAME_SIZE)) member.name[PARTY_NAME_SIZE - 1] = '\0';
-    member.portrait = record[MEMBER_PORTRAIT_OFFSET];
-    member.maxHitPoints = getWord(record + MEMBER_MAX_HIT_POINTS_OFFSET);
-    member.maxMagicEnergy = getWord(record + MEMBER_MAX_MAGIC_ENERGY_OFFSET);
+    member.portrait = record[party_offset::PORTRAIT];
+    member.maxHitPoints = getWord(record + party_offset::MAX_HIT_POINTS);
+    member.maxMagicEnergy = getWord(record + party_offset::MAX_MAGIC_ENERGY);
 }
 
 void encodeMember(const PartyMember& member, uint8_t* record) {
-    record[MEMBER_GENDER_OFFSET] = member.gender;
-    std::memcpy(record + MEMBER_NAME_OFFSET, member.name, PARTY_NAME_SIZE);
-    record[MEMBER_PORTRAIT_OFFSET] = member.portrait;
-    putWord(record + MEMBER_MAX_HIT_POINTS_OFFSET, member.maxHitPoints);
-    putWord(record + MEMBER_MAX_MAGIC_ENERGY_OFFSET, member.maxMagicEnergy);
-}
-
-bool tempFileHoldsWholeParty() {
-    DosFile* file = dosOpen(PARTY_TEMP_FILE, DosOpenMode::Read);
-    if (!file) return false;
-    const long length = dosFileLength(file);
-    dosClose(file);
-    return length == PARTY_FILE_SIZE;
+    record[party_offset::GENDER] = member.gender;
+    std::memcpy(record + party_offset::NAME, member.name, PARTY_NAME_SIZE);
+    record[party_offset::PORTRAIT] = member.portrait;
+    putWord(record + party_offset::MAX_HIT_POINTS, member.maxHitPoints);
+    putWord(record + party_offset::MAX_MAGIC_ENERGY, member.maxMagicEnergy);
 }
 
 }  // namespace
@@ -71,16 +64,7 @@ void writeParty() {
     uint8_t bytes[PARTY_FILE_SIZE];
     encodeParty(bytes);
 
-    partySaveFailed = 1;
-    DosFile* file = dosOpen(PARTY_TEMP_FILE, DosOpenMode::Write);
-    if (!file) return;
-    const bool written = dosWrite(file, bytes, PARTY_FILE_SIZE) == PARTY_FILE_SIZE;
-    const bool closed = dosClose(file);
-    if (written && closed && tempFileHoldsWholeParty() && dosRename(PARTY_TEMP_FILE, PARTY_FILE)) {
-        partySaveFailed = 0;
-        return;
-    }
-    dosRemove(PARTY_TEMP_FILE);
+    partySaveFailed = writeWholeFile(PARTY_FILE, PARTY_TEMP_FILE, bytes, PARTY_FILE_SIZE) ? 0 : 1;
 }
 
 void reportPartySaveFailure() {

@@ -1,27 +1,16 @@
 // The party as `creator` sees it: the few fields of the three member records that it
 // edits, over the bytes of "RPARTY.DAT" as read, so that everything else in the file
-// (the game's state of each member) goes back out unchanged.
+// (the game's state of each member) goes back out unchanged. Sizes and offsets are the
+// file layout's (layouts/party_file_layout.h).
 #pragma once
 
 #include <cstdint>
 
-constexpr uint8_t PARTY_SIZE = 3;
-constexpr uint16_t PARTY_MEMBER_SIZE = 87;
-constexpr uint16_t PARTY_FILE_SIZE = PARTY_SIZE * PARTY_MEMBER_SIZE;   // 261
-constexpr uint8_t PARTY_NAME_SIZE = 21;                                // 20 characters and the terminator
-constexpr uint8_t PORTRAIT_COUNT = 6;
-static_assert(PARTY_FILE_SIZE == 261);
+#include "party_file_layout.h"
 
 constexpr const char PARTY_FILE[] = "RPARTY.DAT";
 // Written first and renamed over the party file once it holds all 261 bytes.
 constexpr const char PARTY_TEMP_FILE[] = "RPARTY.TMP";
-
-// Offsets of the fields `creator` uses within one record.
-constexpr uint16_t MEMBER_GENDER_OFFSET = 0;
-constexpr uint16_t MEMBER_NAME_OFFSET = 1;
-constexpr uint16_t MEMBER_PORTRAIT_OFFSET = 22;
-constexpr uint16_t MEMBER_MAX_HIT_POINTS_OFFSET = 42;
-constexpr uint16_t MEMBER_MAX_MAGIC_ENERGY_OFFSET = 46;
 
 struct PartyMember {
     uint8_t gender;                // 0 female, any other value male

@@ -3,6 +3,7 @@
 // so a click there never reaches a button or the roll.
 #include "party_screen.h"
 
+#include "click_areas.h"
 #include "font.h"
 #include "member_edits.h"
 #include "mouse.h"
@@ -28,20 +29,15 @@ constexpr uint8_t VALUE_COLOUR = 255;
 constexpr char FEMALE_TEXT[] = "WEIBLICH";
 constexpr char MALE_TEXT[] = "MAENNLICH";
 
-struct Area {
-    int16_t x0, x1, y0, y1;
-};
-
-constexpr bool contains(const Area& a, int16_t x, int16_t y) { return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1; }
-
-constexpr Area EXIT_CORNER = {.x0 = 293, .x1 = 319, .y0 = 175, .y1 = 199};
+// Inclusive bounds, as every area of this screen.
+constexpr ClickArea EXIT_CORNER = {.x0 = 293, .x1 = 319, .y0 = 175, .y1 = 199};
 constexpr int16_t PORTRAIT_ROW_TOP = 81;
 constexpr int16_t PORTRAIT_ROW_BOTTOM = 129;
 constexpr int16_t PORTRAIT_CLICK_LEFT = 51;   // of member 0; the others one column step apart
 constexpr int16_t PORTRAIT_CLICK_WIDTH = 30;
 
 struct Button {
-    Area area;
+    ClickArea area;
     PartyAction action;
 };
 
@@ -86,17 +82,18 @@ void drawDetailPanel() {
 }  // namespace
 
 PartyClick partyClickAt(int16_t x, int16_t y) {
-    if (contains(EXIT_CORNER, x, y)) return {PartyAction::Leave, 0};
+    if (clickHits(EXIT_CORNER, x, y)) return {PartyAction::Leave, 0};
     if (y >= PORTRAIT_ROW_TOP && y <= PORTRAIT_ROW_BOTTOM) {
         for (uint8_t i = 0; i < PARTY_SIZE; ++i) {
             const int16_t left = int16_t(PORTRAIT_CLICK_LEFT + MEMBER_COLUMN_STEP * i);
-            if (x >= left && x < left + PORTRAIT_CLICK_WIDTH) return {PartyAction::SelectMember, i};
+            const ClickArea portrait = {.x0 = left, .x1 = int16_t(left + PORTRAIT_CLICK_WIDTH - 1),
+                                        .y0 = PORTRAIT_ROW_TOP, .y1 = PORTRAIT_ROW_BOTTOM};
+            if (clickHits(portrait, x, y)) return {PartyAction::SelectMember, i};
         }
         return {PartyAction::None, 0};
     }
-    for (const Button& b : BUTTONS)
-        if (contains(b.area, x, y)) return {b.action, 0};
-    return {PartyAction::None, 0};
+    const Button* button = clickedEntry(BUTTONS, x, y);
+    return {button ? button->action : PartyAction::None, 0};
 }
 
 bool actOnPartyClick(int16_t x, int16_t y) {

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "font_layout.h"
 #include "screen_buffers.h"
 
-constexpr uint16_t FONT_BYTES = 2048;   // 256 glyphs of 8 row bytes; bit k is column k
-constexpr int16_t FONT_WIDTH = 5;       // drawn columns of a glyph (bits 0 to 4)
-constexpr int16_t FONT_HEIGHT = 8;
+constexpr uint16_t FONT_BYTES = FONT_FILE_SIZE;        // the file as it lies in memory
+constexpr int16_t FONT_WIDTH = FONT_DRAWN_COLUMNS;     // drawn columns of a glyph (bits 0 to 4)
+constexpr int16_t FONT_HEIGHT = FONT_GLYPH_ROWS;
 constexpr int16_t GLYPH_ADVANCE = FONT_WIDTH + 1;   // every character but the blank
 constexpr int16_t BLANK_ADVANCE = 3;                // the blank draws nothing
 

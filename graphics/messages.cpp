@@ -15,12 +15,6 @@ char inputPrompt[MESSAGE_LINE_SIZE];
 
 namespace {
 
-constexpr uint8_t END_OF_LINE = '*';
-constexpr uint8_t END_OF_MESSAGE = '#';
-constexpr uint8_t CONTINUES_MARK = '|';
-constexpr uint8_t ANSWER_MARK = '~';
-constexpr long HEADER_BYTES = 3;   // count byte and 16-bit record length
-
 void blankAllLines() {
     for (char* line : messageLines) {
         std::memset(line, ' ', MESSAGE_LINE_CHARS);
@@ -39,14 +33,14 @@ void parseRecord(uint16_t length) {
         bool ranOut = true;
         while (at < length) {
             uint8_t b = messageRecordBuffer[at++];
-            if (b == END_OF_LINE || b == END_OF_MESSAGE) {
+            if (b == MESSAGE_LINE_END || b == MESSAGE_END) {
                 ender = b;
                 ranOut = false;
                 break;
             }
-            if (b == CONTINUES_MARK) {
+            if (b == MESSAGE_CONTINUES) {
                 messageContinues = 1;
-            } else if (b == ANSWER_MARK) {
+            } else if (b == MESSAGE_ANSWER) {
                 messageAnswer = 1;
             } else {
                 text[stored++] = char(b);
@@ -57,7 +51,7 @@ void parseRecord(uint16_t length) {
             }
         }
         text[stored] = '\0';
-        if (ranOut || ender == END_OF_MESSAGE || line == MESSAGE_LAST_SLOT) break;
+        if (ranOut || ender == MESSAGE_END || line == MESSAGE_LAST_SLOT) break;
         ++line;
     }
     messageLastLine = line;
@@ -71,7 +65,7 @@ int16_t loadMessageText(uint8_t record, const char* fileName) {
 
     DosFile* file = dosOpen(fileName, DosOpenMode::Read);
     if (!file) return 0;
-    uint8_t header[HEADER_BYTES] = {};
+    uint8_t header[MESSAGE_HEADER_SIZE] = {};
     dosRead(file, header, sizeof header);
     dosClose(file);
     uint8_t count = header[0];
@@ -80,7 +74,7 @@ int16_t loadMessageText(uint8_t record, const char* fileName) {
 
     file = dosOpen(fileName, DosOpenMode::Read);
     if (!file) return 0;
-    if (!dosSeek(file, HEADER_BYTES + long(uint32_t(record) * recordLength))) {
+    if (!dosSeek(file, long(MESSAGE_HEADER_SIZE) + long(uint32_t(record) * recordLength))) {
         dosClose(file);
         return 0;
     }

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
+#include "message_file_layout.h"
+
 constexpr uint8_t MESSAGE_LINES = 39;          // slots of `messageLines`
 constexpr uint8_t MESSAGE_LINE_SIZE = 76;      // bytes per slot
-constexpr uint8_t MESSAGE_LINE_CHARS = 74;     // characters a line holds before it wraps
-constexpr uint8_t MESSAGE_LAST_SLOT = 37;      // the reader fills slots 0 to 37
-constexpr uint16_t MESSAGE_RECORD_SIZE = 402;  // longest record that `messageRecordBuffer` holds
+constexpr uint8_t MESSAGE_LINE_CHARS = MESSAGE_LINE_WIDTH;   // characters a line holds before it wraps
+constexpr uint8_t MESSAGE_LAST_SLOT = MESSAGE_MAX_LINES - 1;   // the reader fills slots 0 to 37
+constexpr uint16_t MESSAGE_RECORD_SIZE = MESSAGE_MAX_RECORD;   // longest record `messageRecordBuffer` holds
+static_assert(MESSAGE_LINE_CHARS < MESSAGE_LINE_SIZE && MESSAGE_LAST_SLOT < MESSAGE_LINES);
 
 extern char messageLines[MESSAGE_LINES][MESSAGE_LINE_SIZE];   // zero-terminated lines
 extern uint8_t messageLastLine;    // index of the loaded message's last line, 0 to 37

@@ -100,6 +100,7 @@ void dissolveRectToScreen(ScreenBufferId buffer, int16_t x0, int16_t y0, int16_t
 void fadeOutPalette() {
     std::memcpy(fadeBuffer, paletteBuffer, PALETTE_BYTES);
     int16_t largest = 0;
+    // The shared loopIndex and loopIndex2 count, so a caller's values in them do not survive.
     for (loopIndex = 0; loopIndex < int16_t(PALETTE_BYTES); ++loopIndex)
         if (fadeBuffer[loopIndex] > largest) largest = fadeBuffer[loopIndex];
     for (loopIndex2 = 0; loopIndex2 < largest; ++loopIndex2) {

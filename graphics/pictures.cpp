@@ -16,9 +16,6 @@ int32_t pcxPixelCount = 0;
 
 namespace {
 
-constexpr uint8_t PCX_RUN_LIMIT = 0xC0;   // bytes up to C0h are pixels; above, run lengths
-constexpr uint8_t PCX_RUN_MASK = 0x3F;
-
 // The header as last read: a short file leaves the bytes it does not reach as they were.
 uint8_t pcxHeader[PCX_HEADER_BYTES];
 
@@ -140,7 +137,7 @@ void loadPcxPicture(ScreenBufferId raw, ScreenBufferId target, const char* fileN
         dosSeek(file, std::min<long>(PCX_HEADER_BYTES, length) + dataLength);
         uint8_t filePalette[PCX_PALETTE_BYTES];
         const int16_t got = int16_t(dosRead(file, filePalette, PCX_PALETTE_BYTES));
-        for (loopIndex = 0; loopIndex < got; ++loopIndex)
+        for (loopIndex = 0; loopIndex < got; ++loopIndex)   // the shared scratch counter
             paletteBuffer[loopIndex] = uint8_t(filePalette[loopIndex] * 63 / 255);
     }
     dosClose(file);

@@ -5,11 +5,8 @@
 
 #include <cstdint>
 
+#include "picture_layout.h"
 #include "screen_buffers.h"
-
-constexpr uint16_t PCX_HEADER_BYTES = 128;
-constexpr uint16_t PCX_PALETTE_BYTES = 768;    // 8-bit components at the end of a ".QXP"
-constexpr uint32_t PICTURE_BANK_RECORD_SIZE = 64768;   // a palette, then 64000 pixels
 
 extern int16_t pcxWidth;         // of the last ".QXB" header read: Xmax - Xmin + 1
 extern int16_t pcxHeight;        // Ymax - Ymin + 1

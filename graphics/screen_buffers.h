@@ -23,7 +23,10 @@ extern uint16_t targetSegment;   // current target plane
 extern FarPtr screenPointer;     // A000:0000, set by each program at start-up
 
 // Program-wide scratch: the library's and the programs' loop counters and result
-// holders. A caller holds nothing of its own in one across a call that uses it.
+// holders. A caller holds nothing of its own in one across a call that uses it. The
+// library uses them only where a routine is known to alias them (fileDialog, the fade,
+// the PCX palette loop, the melt, the box wipes and palette copies), each use marked;
+// new code keeps its counters local.
 extern int16_t scratchA, scratchB, scratchC, loopIndex, loopIndex2, scratchResult;
 
 extern uint16_t wipeDelay;   // milliseconds per step of the three row wipes; 4, never written

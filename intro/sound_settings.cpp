@@ -4,6 +4,7 @@
 #include "sound_settings.h"
 
 #include "dos.h"
+#include "whole_file.h"
 
 SoundSettings soundSettings = {DEFAULT_SOUND_ENABLED, DEFAULT_IRQ, DEFAULT_PORT_CODE};
 uint8_t soundSettingsSaveFailed = 0;
@@ -38,20 +39,12 @@ void readSoundSettings() {
 
 void writeSoundSettings() {
     uint8_t record[SOUND_SETTINGS_BYTES];
-    putWord(record + 0, soundSettings.soundEnabled);
-    putWord(record + 2, soundSettings.irq);
-    putWord(record + 4, soundSettings.portCode);
+    putWord(record + sound_settings_offset::SOUND_ENABLED, soundSettings.soundEnabled);
+    putWord(record + sound_settings_offset::IRQ, soundSettings.irq);
+    putWord(record + sound_settings_offset::PORT_CODE, soundSettings.portCode);
 
-    soundSettingsSaveFailed = 1;
-    DosFile* file = dosOpen(SOUND_SETTINGS_TEMP_FILE, DosOpenMode::Write);
-    if (!file) return;
-    const bool written = dosWrite(file, record, SOUND_SETTINGS_BYTES) == SOUND_SETTINGS_BYTES;
-    const bool closed = dosClose(file);
-    if (written && closed && dosRename(SOUND_SETTINGS_TEMP_FILE, SOUND_SETTINGS_FILE)) {
-        soundSettingsSaveFailed = 0;
-        return;
-    }
-    dosRemove(SOUND_SETTINGS_TEMP_FILE);
+    soundSettingsSaveFailed =
+        writeWholeFile(SOUND_SETTINGS_FILE, SOUND_SETTINGS_TEMP_FILE, record, SOUND_SETTINGS_BYTES) ? 0 : 1;
 }
 
 void reportSoundSettingsFailure() {

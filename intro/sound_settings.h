@@ -1,9 +1,11 @@
 // The sound settings that `intro` asks for and `game` reads: the record `SoundSettings`
-// and its file "RPGSOU.INF" (three little-endian words, nothing else). The file is
-// replaced whole or not at all, so a failed save never leaves half a record behind.
+// and its file "RPGSOU.INF" (layouts/sound_settings_layout.h). The file is replaced
+// whole or not at all, so a failed save never leaves half a record behind.
 #pragma once
 
 #include <cstdint>
+
+#include "sound_settings_layout.h"
 
 struct SoundSettings {
     int16_t soundEnabled;   // 1 = digital sound effects in `game`; any other value = off
@@ -11,11 +13,6 @@ struct SoundSettings {
     int16_t portCode;       // base port as decimal digits of its hex value: 220 = 220h
 };
 
-constexpr int16_t DEFAULT_SOUND_ENABLED = 1;
-constexpr int16_t DEFAULT_IRQ = 7;
-constexpr int16_t DEFAULT_PORT_CODE = 220;
-constexpr uint16_t SOUND_SETTINGS_BYTES = 6;
-constexpr const char SOUND_SETTINGS_FILE[] = "RPGSOU.INF";
 // Written first and renamed over the settings file once it holds the whole record.
 constexpr const char SOUND_SETTINGS_TEMP_FILE[] = "RPGSOU.TMP";
 

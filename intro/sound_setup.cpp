@@ -3,6 +3,7 @@
 // position to a value. Values the tables do not know are shown without a mark and kept.
 #include "sound_setup.h"
 
+#include "click_areas.h"
 #include "line_drawing.h"
 #include "mouse.h"
 #include "sound_settings.h"
@@ -53,18 +54,18 @@ constexpr Span IRQ_PICKS[IRQ_CHOICES] = {
 enum class SetupArea : uint8_t { SoundOn, SoundOff, PortRow, IrqRow, ExitBox };
 
 struct AreaBox {
-    SetupArea area;
-    int16_t x0, x1, y0, y1;   // inclusive
+    SetupArea target;
+    ClickArea area;   // inclusive bounds
 };
 
 constexpr int SETUP_AREAS = 5;
 // Tested in this order; the first that holds the click acts.
 constexpr AreaBox SETUP_AREA_BOXES[SETUP_AREAS] = {
-    {.area = SetupArea::SoundOn, .x0 = 50, .x1 = 152, .y0 = 67, .y1 = 95},
-    {.area = SetupArea::SoundOff, .x0 = 169, .x1 = 271, .y0 = 67, .y1 = 95},
-    {.area = SetupArea::PortRow, .x0 = 59, .x1 = 265, .y0 = 107, .y1 = 123},
-    {.area = SetupArea::IrqRow, .x0 = 59, .x1 = 265, .y0 = 128, .y1 = 144},
-    {.area = SetupArea::ExitBox, .x0 = 122, .x1 = 193, .y0 = 152, .y1 = 168},
+    {.target = SetupArea::SoundOn, .area = {.x0 = 50, .x1 = 152, .y0 = 67, .y1 = 95}},
+    {.target = SetupArea::SoundOff, .area = {.x0 = 169, .x1 = 271, .y0 = 67, .y1 = 95}},
+    {.target = SetupArea::PortRow, .area = {.x0 = 59, .x1 = 265, .y0 = 107, .y1 = 123}},
+    {.target = SetupArea::IrqRow, .area = {.x0 = 59, .x1 = 265, .y0 = 128, .y1 = 144}},
+    {.target = SetupArea::ExitBox, .area = {.x0 = 122, .x1 = 193, .y0 = 152, .y1 = 168}},
 };
 
 void underline(const Span& mark, int16_t y, uint8_t colour, ScreenBufferId buffer) {
@@ -96,16 +97,14 @@ void drawSoundSetupMarks(ScreenBufferId buffer) {
 }
 
 uint8_t applySoundSetupClick(int16_t x, int16_t y) {
-    for (const AreaBox& box : SETUP_AREA_BOXES) {
-        if (x < box.x0 || x > box.x1 || y < box.y0 || y > box.y1) continue;
-        switch (box.area) {
-        case SetupArea::SoundOn: soundSettings.soundEnabled = 1; break;
-        case SetupArea::SoundOff: soundSettings.soundEnabled = 0; break;
-        case SetupArea::PortRow: pickByX(PORT_PICKS, x, soundSettings.portCode); break;
-        case SetupArea::IrqRow: pickByX(IRQ_PICKS, x, soundSettings.irq); break;
-        case SetupArea::ExitBox: return 1;
-        }
-        return 0;
+    const AreaBox* box = clickedEntry(SETUP_AREA_BOXES, x, y);
+    if (!box) return 0;
+    switch (box->target) {
+    case SetupArea::SoundOn: soundSettings.soundEnabled = 1; break;
+    case SetupArea::SoundOff: soundSettings.soundEnabled = 0; break;
+    case SetupArea::PortRow: pickByX(PORT_PICKS, x, soundSettings.portCode); break;
+    case SetupArea::IrqRow: pickByX(IRQ_PICKS, x, soundSettings.irq); break;
+    case SetupArea::ExitBox: return 1;
     }
     return 0;
 }

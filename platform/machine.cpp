@@ -21,7 +21,8 @@ namespace {
 
 struct QuitState {
     bool requested = false;
-    bool running = false;     // the exit path has been entered
+    bool running = false;     // the quit's exit has begun
+    bool pathRan = false;     // the program's exit path was called, by a quit or by the program
     MachineNs startedNs = 0;
 };
 QuitState quit;
@@ -30,10 +31,17 @@ ExitPath programExitPath = nullptr;
 // An exit path that waits for input no one will give must not keep the process alive.
 constexpr MachineNs EXIT_PATH_LIMIT_NS = 30 * NS_PER_S;
 
+// What the program holds is given back once, however many ways its end is reached.
+void callExitPathOnce() {
+    if (quit.pathRan) return;
+    quit.pathRan = true;
+    if (programExitPath) programExitPath();
+}
+
 void runExitPath() {
     quit.running = true;
     quit.startedNs = machineTimeNs();
-    if (programExitPath) programExitPath();
+    callExitPathOnce();
     dosExit(0);
 }
 
@@ -80,3 +88,5 @@ void requestMachineQuit() { quit.requested = true; }
 bool machineIsQuitting() { return quit.requested; }
 
 void setProgramExitPath(ExitPath path) { programExitPath = path; }
+
+void runProgramExitPath() { callExitPathOnce(); }

@@ -25,3 +25,6 @@ bool machineIsQuitting();   // the exit path is running or due
 // it; registered by each program at start. Without one, a quit ends with code 0.
 using ExitPath = void (*)();
 void setProgramExitPath(ExitPath path);
+// For a program that ends itself on an error: runs the registered exit path now, once;
+// a quit that comes later ends the program without running it again.
+void runProgramExitPath();

@@ -49,12 +49,6 @@ constexpr uint8_t EVENT_PROGRAM = 0xC0;
 constexpr uint8_t EVENT_CHANNEL_PRESSURE = 0xD0;
 constexpr uint8_t EVENT_PITCH_WHEEL = 0xE0;
 constexpr uint8_t EVENT_SYSTEM = 0xF0;
-constexpr uint8_t META_END_OF_TRACK = 0x2F;
-
-constexpr uint8_t CONTROLLER_MARKER = 0x66;
-constexpr uint8_t CONTROLLER_RHYTHM = 0x67;
-constexpr uint8_t CONTROLLER_BEND_UP = 0x68;
-constexpr uint8_t CONTROLLER_BEND_DOWN = 0x69;
 
 FarPtr farAdvance(FarPtr p, uint32_t bytes) {
     if (uint32_t(p.offset) + bytes > FAR_OFFSET_LIMIT) return farAdd(p, bytes);
@@ -202,17 +196,17 @@ void noteOn(uint8_t channel, uint8_t note, uint8_t velocity) {
 
 void controller(uint8_t channel, uint8_t number, uint8_t value) {
     switch (number) {
-    case CONTROLLER_MARKER:
+    case CMF_CONTROLLER_MARKER:
         musicMarker = value;
         musicStatus |= MUSIC_MARKER_SEEN;
         return;
-    case CONTROLLER_RHYTHM:
+    case CMF_CONTROLLER_RHYTHM:
         melodicVoices = value ? MELODIC_VOICES_RHYTHM : MELODIC_VOICES_ALL;
         writeFmRegister(FM_REG_RHYTHM, value ? RHYTHM_MODE_ON : 0);
         return;
-    case CONTROLLER_BEND_UP:
-    case CONTROLLER_BEND_DOWN: {
-        int8_t bend = number == CONTROLLER_BEND_UP ? int8_t(value) : int8_t(-int(value));
+    case CMF_CONTROLLER_BEND_UP:
+    case CMF_CONTROLLER_BEND_DOWN: {
+        int8_t bend = number == CMF_CONTROLLER_BEND_UP ? int8_t(value) : int8_t(-int(value));
         channelBend[channel] = bend;
         for (uint8_t v = 0; v < melodicVoices; ++v)
             if (voiceAge[v] == 0 && voiceChannel[v] == channel) playVoiceNote(v, voiceNote[v], bend);
@@ -259,7 +253,7 @@ bool interpretEvent() {
     case EVENT_SYSTEM:
         if (!takeStreamBytes(d1, d2)) return songEnds();
         // The end: what follows it lies outside the song, so the tick stops here.
-        if (d1 == META_END_OF_TRACK) return songEnds();
+        if (d1 == CMF_META_END_OF_TRACK) return songEnds();
         return true;
     default:   // no status byte was ever read: nothing is consumed
         return true;
@@ -272,10 +266,10 @@ uint8_t startCmfSong(FarPtr song, uint32_t songBytes) {
     if (musicInstalled) return 3;
     uint32_t base = physicalAddress(song);
     auto headerWord = [&](uint16_t at) -> uint16_t { return at + 2u <= songBytes ? peekWord(base + at) : 0; };
-    musicInstruments = farAdvance(song, headerWord(CMF_INSTRUMENT_OFFSET_AT));
-    musicData = farAdvance(song, headerWord(CMF_MUSIC_OFFSET_AT));
-    musicInstrumentCount = headerWord(CMF_INSTRUMENT_COUNT_AT);
-    musicTicksPerSecond = headerWord(CMF_TICKS_PER_SECOND_AT);
+    musicInstruments = farAdvance(song, headerWord(cmf_layout::INSTRUMENT_OFFSET_AT));
+    musicData = farAdvance(song, headerWord(cmf_layout::MUSIC_OFFSET_AT));
+    musicInstrumentCount = headerWord(cmf_layout::INSTRUMENT_COUNT_AT);
+    musicTicksPerSecond = headerWord(cmf_layout::TICKS_PER_SECOND_AT);
     musicInstrumentsEnd = base + songBytes;
     musicDataEnd = base + songBytes;
     return startSequencer();

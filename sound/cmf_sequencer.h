@@ -7,13 +7,8 @@
 #include <cstdint>
 
 #include "address_space.h"
+#include "cmf_layout.h"
 #include "fm_driver.h"
-
-// Header words the sequencer reads (nothing else of the header is checked).
-constexpr uint16_t CMF_INSTRUMENT_OFFSET_AT = 6;
-constexpr uint16_t CMF_MUSIC_OFFSET_AT = 8;
-constexpr uint16_t CMF_TICKS_PER_SECOND_AT = 12;
-constexpr uint16_t CMF_INSTRUMENT_COUNT_AT = 36;
 
 // `musicStatus` flags.
 constexpr uint8_t MUSIC_PAUSED = 0x01;

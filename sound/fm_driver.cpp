@@ -166,17 +166,18 @@ FmInstrument readFmInstrument(FarPtr record) {
     uint32_t at = physicalAddress(record);
     auto byte = [at](uint32_t i) { return *memoryAt(at + i); };
     FmInstrument instrument;
-    instrument.modulatorCharacter = byte(0);
-    instrument.carrierCharacter = byte(1);
-    instrument.modulatorLevel = byte(2);
-    instrument.carrierLevel = byte(3);
-    instrument.modulatorAttackDecay = byte(4);
-    instrument.carrierAttackDecay = byte(5);
-    instrument.modulatorSustainRelease = byte(6);
-    instrument.carrierSustainRelease = byte(7);
-    instrument.modulatorWaveform = byte(8);
-    instrument.carrierWaveform = byte(9);
-    instrument.feedbackConnection = byte(10);
+    using namespace cmf_instrument_offset;
+    instrument.modulatorCharacter = byte(MODULATOR_CHARACTER);
+    instrument.carrierCharacter = byte(CARRIER_CHARACTER);
+    instrument.modulatorLevel = byte(MODULATOR_LEVEL);
+    instrument.carrierLevel = byte(CARRIER_LEVEL);
+    instrument.modulatorAttackDecay = byte(MODULATOR_ATTACK_DECAY);
+    instrument.carrierAttackDecay = byte(CARRIER_ATTACK_DECAY);
+    instrument.modulatorSustainRelease = byte(MODULATOR_SUSTAIN_RELEASE);
+    instrument.carrierSustainRelease = byte(CARRIER_SUSTAIN_RELEASE);
+    instrument.modulatorWaveform = byte(MODULATOR_WAVEFORM);
+    instrument.carrierWaveform = byte(CARRIER_WAVEFORM);
+    instrument.feedbackConnection = byte(FEEDBACK_CONNECTION);
     return instrument;
 }
 

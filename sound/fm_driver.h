@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "address_space.h"
+#include "cmf_layout.h"
 
 constexpr int FM_REGISTERS = 256;
 constexpr int FM_VOICES = 9;
@@ -40,7 +41,7 @@ constexpr uint8_t FM_REG_WAVEFORM = 0xE0;
 constexpr uint8_t FM_KEY_ON = 0x20;
 
 // The 16-byte instrument record of a CMF file (bytes 11 to 15 unused), read field by field.
-constexpr uint16_t FM_INSTRUMENT_BYTES = 16;
+constexpr uint16_t FM_INSTRUMENT_BYTES = cmf_layout::INSTRUMENT_SIZE;
 struct FmInstrument {
     uint8_t modulatorCharacter = 0;       // byte 0 -> 20h + modulator
     uint8_t carrierCharacter = 0;         // byte 1 -> 20h + carrier

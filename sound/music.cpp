@@ -1,6 +1,6 @@
 // Music control: loading a song into the music buffer, starting it, keeping it looping,
-// stopping it with or without a fade, music on and off, and the programs' pause. The
-// song tables (song_tables/) name the files; everything else is the same in all programs.
+// stopping it with or without a fade, music on and off, and the programs' pause. Each
+// program's song rule (beside the program) names the files; the rest is the same in all.
 #include "music.h"
 
 #include "cmf_sequencer.h"

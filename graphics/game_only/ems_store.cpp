@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cmf_sequencer.h"
 #include "dos.h"
 #include "ems_driver.h"
 #include "interrupts.h"
-#include "sample_driver.h"
+#include "machine.h"
 #include "vga.h"
 
 uint16_t emsStatus = 0;
@@ -24,7 +23,6 @@ namespace {
 
 constexpr char EMS_DRIVER_NAME[8] = {'E', 'M', 'M', 'X', 'X', 'X', 'X', '0'};
 constexpr uint32_t EMS_PAGE_SIZE = 16384;
-constexpr uint16_t SPRITE_TABLE_BYTES = 256;
 
 // One interrupt 67h call: function in AH; the status is kept in emsStatus.
 EmsRegisters callEms(uint8_t function, uint16_t al = 0, uint16_t bx = 0, uint16_t dx = 0) {
@@ -86,12 +84,6 @@ void copyRectFromPage(uint8_t physical, int16_t x, int16_t y, int16_t w, int16_t
     const uint32_t written = copyRows(segment, emsSourcePointer.offset, SCREEN_WIDTH, buffer, planeOffset(dx, dy), w, h,
                                       skipZero);
     chargeWrites(buffer, written, skipZero);
-}
-
-// Gives back what the sound library holds before the program ends on its own.
-void releaseSoundInterrupts() {
-    stopMusicTimer();
-    stopSample();
 }
 
 }  // namespace
@@ -192,7 +184,8 @@ int16_t initEms() {
 uint16_t mapEmsPage(uint8_t logical, uint8_t physical) {
     emsResult = int16_t(mapEmsPageRaw(logical, physical));
     if (emsResult == 0) return 0;
-    releaseSoundInterrupts();
+    // The program's exit path gives back the timer and the card's line before the end.
+    runProgramExitPath();
     printAt(1, "EMS-MAP-FEHLER");
     dosGetch();
     dosExit(1);
@@ -221,10 +214,10 @@ void drawEmsSprite(uint8_t logical, uint8_t physical, uint8_t sprite, ScreenBuff
     mapEmsPage(logical, physical);
     emsSourcePointer = FarPtr{physicalPageSegment(physical), 0};
     const uint8_t* page = memoryAt(emsSourcePointer);
-    int16_t width = EMS_PICTURE_WIDTH, height = EMS_PICTURE_HEIGHT;
-    uint32_t pixels = EMS_PICTURE_OFFSET;
-    if (logical != EMS_PICTURE_PAGE) {
-        const uint16_t entry = uint16_t(2 * sprite % SPRITE_TABLE_BYTES);
+    int16_t width = FLOOR_PAGE_WIDTH, height = FLOOR_PAGE_HEIGHT;
+    uint32_t pixels = FLOOR_PAGE_PIXELS_OFFSET;
+    if (logical != FLOOR_PAGE_SLOT) {
+        const uint16_t entry = uint16_t(2 * sprite % SPRITE_TABLE_SIZE);
         const uint16_t start = uint16_t(page[entry] | page[entry + 1] << 8);
         if (start + 2u > EMS_PAGE_SIZE) return;
         width = int8_t(page[start]);

@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "address_space.h"
+#include "ems_page_layout.h"
 #include "screen_buffers.h"
 
 constexpr uint16_t EMS_PAGES = 34;               // pages needed total and free, allocated
 constexpr uint16_t EMS_PAGE_PARAGRAPHS = 0x400;  // between physical pages of the frame
-constexpr uint16_t EMS_PIECE_SIZE = 16000;       // bytes used of a 16 KiB page
+constexpr uint16_t EMS_PIECE_SIZE = EMS_SLOT_BYTES;   // bytes used of a 16 KiB page
 
 extern uint16_t emsStatus;      // AH of the last interrupt 67h call, 0 = success
 extern int16_t emsHandle;       // handle of the pages, -1 when allocation failed
@@ -32,8 +33,8 @@ uint16_t releaseEms();          // status
 uint16_t saveEmsPageMap();      // status
 uint16_t restoreEmsPageMap();   // status
 
-// Maps, or ends the program with "EMS-MAP-FEHLER" after giving back the timer and the
-// sample card's line; returns 0.
+// Maps, or ends the program with "EMS-MAP-FEHLER" (code 1) after running the program's
+// registered exit path, which gives back the timer and the sample card's line; returns 0.
 uint16_t mapEmsPage(uint8_t logical, uint8_t physical);
 void loadFileToEmsPage(uint8_t logical, uint8_t physical, const char* fileName);
 // From whatever is mapped into the physical page (rows of 320 bytes) to (dx, dy).
@@ -47,9 +48,3 @@ void copyEmsPageToBufferQuarter(uint8_t logical, uint8_t physical, ScreenBufferI
 void setEmsPagePointers(uint8_t physical);
 // The segment of a physical page in the page frame.
 uint16_t physicalPageSegment(uint8_t physical);
-
-// Logical page 23 holds one 176 x 60 picture from byte 102 instead of sprites.
-constexpr uint8_t EMS_PICTURE_PAGE = 23;
-constexpr int16_t EMS_PICTURE_WIDTH = 176;
-constexpr int16_t EMS_PICTURE_HEIGHT = 60;
-constexpr uint16_t EMS_PICTURE_OFFSET = 102;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "click_areas.h"
 #include "file_list.h"
 #include "font.h"
 #include "input_line.h"
@@ -52,30 +53,29 @@ enum class DialogBox : uint8_t {
     Count
 };
 
-// A click hits a box when left < x < right and top < y < bottom.
+// A click hits a box when x0 < x < x1 and y0 < y < y1.
 struct HitBox {
     DialogBox box;
-    int16_t left, right, top, bottom;
+    ClickArea area;
 };
 
 constexpr HitBox DIALOG_BOXES[] = {
-    {.box = DialogBox::List, .left = 17, .right = 195, .top = 30, .bottom = 95},
-    {.box = DialogBox::RowUp, .left = 204, .right = 218, .top = 19, .bottom = 29},
-    {.box = DialogBox::PageUp, .left = 204, .right = 218, .top = 29, .bottom = 39},
-    {.box = DialogBox::First, .left = 204, .right = 218, .top = 40, .bottom = 50},
-    {.box = DialogBox::Last, .left = 204, .right = 218, .top = 74, .bottom = 84},
-    {.box = DialogBox::PageDown, .left = 204, .right = 218, .top = 85, .bottom = 95},
-    {.box = DialogBox::RowDown, .left = 204, .right = 218, .top = 96, .bottom = 105},
-    {.box = DialogBox::Cancel, .left = 187, .right = 242, .top = 123, .bottom = 137},
-    {.box = DialogBox::Action, .left = 6, .right = 60, .top = 123, .bottom = 137},
-    {.box = DialogBox::NewName, .left = 62, .right = 116, .top = 123, .bottom = 137},
+    {.box = DialogBox::List, .area = {.x0 = 17, .x1 = 195, .y0 = 30, .y1 = 95, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::RowUp, .area = {.x0 = 204, .x1 = 218, .y0 = 19, .y1 = 29, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::PageUp, .area = {.x0 = 204, .x1 = 218, .y0 = 29, .y1 = 39, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::First, .area = {.x0 = 204, .x1 = 218, .y0 = 40, .y1 = 50, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::Last, .area = {.x0 = 204, .x1 = 218, .y0 = 74, .y1 = 84, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::PageDown, .area = {.x0 = 204, .x1 = 218, .y0 = 85, .y1 = 95, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::RowDown, .area = {.x0 = 204, .x1 = 218, .y0 = 96, .y1 = 105, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::Cancel, .area = {.x0 = 187, .x1 = 242, .y0 = 123, .y1 = 137, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::Action, .area = {.x0 = 6, .x1 = 60, .y0 = 123, .y1 = 137, .bounds = ClickBounds::Exclusive}},
+    {.box = DialogBox::NewName, .area = {.x0 = 62, .x1 = 116, .y0 = 123, .y1 = 137, .bounds = ClickBounds::Exclusive}},
 };
 static_assert(sizeof DIALOG_BOXES / sizeof DIALOG_BOXES[0] == size_t(DialogBox::Count));
 
 DialogBox boxAt(int16_t x, int16_t y) {
-    for (const HitBox& b : DIALOG_BOXES)
-        if (x > b.left && x < b.right && y > b.top && y < b.bottom) return b.box;
-    return DialogBox::Count;
+    const HitBox* hit = clickedEntry(DIALOG_BOXES, x, y);
+    return hit ? hit->box : DialogBox::Count;
 }
 
 void prepareBackground(uint8_t mode, const char* pattern) {
@@ -134,6 +134,7 @@ int16_t fileDialog(uint8_t mode, const char* pattern) {
             switch (boxAt(mouseX, mouseY)) {
             case DialogBox::List: {
                 int16_t row = int16_t((mouseY - LIST_HIT_TOP) / ROW_HEIGHT);
+                // scratchB and scratchA: the shared scratch, aliased as the program-wide contract has them.
                 scratchB = row < 0 ? int16_t(0) : row > VISIBLE_ROWS - 1 ? int16_t(VISIBLE_ROWS - 1) : row;
                 selected = int16_t(topRow + scratchB);
                 redraw = true;

@@ -20,7 +20,8 @@ ProgramRun runCreator(const std::string& script, const std::string& dir) {
     return runProgram("creator", "", script, dir, {{"QOR_TIME_OF_DAY", TIME_OF_DAY}});
 }
 
-std::string golden(const std::string& name) { return sourcePath("tests/creator/golden/" + name + ".png"); }
+// Goldens of our shipped art as the program shows it: they change when the art does.
+std::string artGolden(const std::string& name) { return sourcePath("tests/creator/art_golden/" + name + ".png"); }
 
 // The title waits for a click after its blinds; the party screen is up well before 2.5 s.
 constexpr const char* EDIT_MEMBER_ONE =
@@ -66,8 +67,8 @@ TEST(CreatorRun, AnEditedMemberIsWrittenAndEveryOtherByteStays) {
     expected[47] = 0;
     EXPECT_EQ(readBytes(dir + "/RPARTY.DAT"), expected);
 
-    EXPECT_TRUE(matchesGolden(dir + "/snaps/party.png", golden("party")));
-    EXPECT_TRUE(matchesGolden(dir + "/snaps/edited.png", golden("edited")));
+    EXPECT_TRUE(matchesGolden(dir + "/snaps/party.png", artGolden("party")));
+    EXPECT_TRUE(matchesGolden(dir + "/snaps/edited.png", artGolden("edited")));
 }
 
 TEST(CreatorRun, ClosingTheWindowMidEditKeepsTheOldFile) {
@@ -112,7 +113,7 @@ TEST(CreatorRun, WithoutAPartyFileLeavingWritesAZeroParty) {
     ProgramRun run = runCreator("at 1000 click 160 100\nat 2500 snap empty\nat 2600 click 300 190\n", dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(readBytes(dir + "/RPARTY.DAT"), std::vector<uint8_t>(3 * MEMBER_SIZE, 0));
-    EXPECT_TRUE(matchesGolden(dir + "/snaps/empty.png", golden("empty")));
+    EXPECT_TRUE(matchesGolden(dir + "/snaps/empty.png", artGolden("empty")));
 }
 
 }  // namespace

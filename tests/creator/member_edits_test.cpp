@@ -10,8 +10,8 @@ namespace {
 std::vector<int16_t> fedDraws;
 std::vector<int16_t> askedSpans;
 
-int16_t fedDraw(int16_t span) {
-    askedSpans.push_back(span);
+int16_t fedDraw(int32_t span) {
+    askedSpans.push_back(int16_t(span));
     const int16_t value = fedDraws.front();
     fedDraws.erase(fedDraws.begin());
     return value;
@@ -77,10 +77,10 @@ TEST_F(CreatorMemberEdits, TheRollTouchesNoOtherMemberAndNotTheCurrentValues) {
     std::vector<uint8_t> expected = before;
     const size_t base = 2 * PARTY_MEMBER_SIZE;
     const int16_t hitPoints = partyMembers[2].maxHitPoints, magic = partyMembers[2].maxMagicEnergy;
-    expected[base + MEMBER_MAX_HIT_POINTS_OFFSET] = uint8_t(hitPoints);
-    expected[base + MEMBER_MAX_HIT_POINTS_OFFSET + 1] = uint8_t(hitPoints >> 8);
-    expected[base + MEMBER_MAX_MAGIC_ENERGY_OFFSET] = uint8_t(magic);
-    expected[base + MEMBER_MAX_MAGIC_ENERGY_OFFSET + 1] = uint8_t(magic >> 8);
+    expected[base + party_offset::MAX_HIT_POINTS] = uint8_t(hitPoints);
+    expected[base + party_offset::MAX_HIT_POINTS + 1] = uint8_t(hitPoints >> 8);
+    expected[base + party_offset::MAX_MAGIC_ENERGY] = uint8_t(magic);
+    expected[base + party_offset::MAX_MAGIC_ENERGY + 1] = uint8_t(magic >> 8);
     EXPECT_EQ(hitPoints, 48);
     EXPECT_EQ(magic, 44);
     EXPECT_EQ(encodedParty(), expected);

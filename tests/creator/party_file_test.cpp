@@ -12,7 +12,7 @@ namespace {
 std::vector<uint8_t> patternFile() {
     std::vector<uint8_t> bytes(PARTY_FILE_SIZE);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(1 + i * 7 % 251);
-    for (size_t m = 0; m < PARTY_SIZE; ++m) bytes[m * PARTY_MEMBER_SIZE + MEMBER_NAME_OFFSET + 6] = 0;
+    for (size_t m = 0; m < PARTY_SIZE; ++m) bytes[m * PARTY_MEMBER_SIZE + party_offset::NAME + 6] = 0;
     return bytes;
 }
 
@@ -29,19 +29,19 @@ using CreatorPartyFile = CreatorTest;
 
 TEST_F(CreatorPartyFile, EachRecordGivesItsFieldsLittleEndian) {
     std::vector<uint8_t> file = patternFile();
-    file[PARTY_MEMBER_SIZE + MEMBER_MAX_HIT_POINTS_OFFSET] = 0xFE;   // member 1: -2
-    file[PARTY_MEMBER_SIZE + MEMBER_MAX_HIT_POINTS_OFFSET + 1] = 0xFF;
+    file[PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS] = 0xFE;   // member 1: -2
+    file[PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS + 1] = 0xFF;
     writeBytes(PARTY_FILE, file);
     readParty();
     for (uint8_t m = 0; m < PARTY_SIZE; ++m) {
         SCOPED_TRACE("member " + std::to_string(m));
         const size_t base = size_t(m) * PARTY_MEMBER_SIZE;
-        EXPECT_EQ(partyMembers[m].gender, file[base + MEMBER_GENDER_OFFSET]);
+        EXPECT_EQ(partyMembers[m].gender, file[base + party_offset::GENDER]);
         EXPECT_EQ(std::string(partyMembers[m].name),
-                  std::string(reinterpret_cast<const char*>(&file[base + MEMBER_NAME_OFFSET]), 6));
-        EXPECT_EQ(partyMembers[m].portrait, file[base + MEMBER_PORTRAIT_OFFSET]);
-        EXPECT_EQ(partyMembers[m].maxHitPoints, wordAt(file, base + MEMBER_MAX_HIT_POINTS_OFFSET));
-        EXPECT_EQ(partyMembers[m].maxMagicEnergy, wordAt(file, base + MEMBER_MAX_MAGIC_ENERGY_OFFSET));
+                  std::string(reinterpret_cast<const char*>(&file[base + party_offset::NAME]), 6));
+        EXPECT_EQ(partyMembers[m].portrait, file[base + party_offset::PORTRAIT]);
+        EXPECT_EQ(partyMembers[m].maxHitPoints, wordAt(file, base + party_offset::MAX_HIT_POINTS));
+        EXPECT_EQ(partyMembers[m].maxMagicEnergy, wordAt(file, base + party_offset::MAX_MAGIC_ENERGY));
     }
     EXPECT_EQ(partyMembers[1].maxHitPoints, -2);
 }
@@ -64,16 +64,16 @@ TEST_F(CreatorPartyFile, WritingChangesOnlyTheEditedFields) {
 
     std::vector<uint8_t> expected = file;
     const size_t base = 2 * PARTY_MEMBER_SIZE;
-    expected[base + MEMBER_GENDER_OFFSET] = 0;
-    expected[base + MEMBER_PORTRAIT_OFFSET] = 4;
-    expected[base + MEMBER_MAX_HIT_POINTS_OFFSET] = 0x34;
-    expected[base + MEMBER_MAX_HIT_POINTS_OFFSET + 1] = 0x12;
-    expected[base + MEMBER_MAX_MAGIC_ENERGY_OFFSET] = 0xFD;
-    expected[base + MEMBER_MAX_MAGIC_ENERGY_OFFSET + 1] = 0xFF;
+    expected[base + party_offset::GENDER] = 0;
+    expected[base + party_offset::PORTRAIT] = 4;
+    expected[base + party_offset::MAX_HIT_POINTS] = 0x34;
+    expected[base + party_offset::MAX_HIT_POINTS + 1] = 0x12;
+    expected[base + party_offset::MAX_MAGIC_ENERGY] = 0xFD;
+    expected[base + party_offset::MAX_MAGIC_ENERGY + 1] = 0xFF;
     // The name's terminator and all, the old bytes behind it stay.
-    expected[base + MEMBER_NAME_OFFSET] = 'X';
-    expected[base + MEMBER_NAME_OFFSET + 1] = 'Y';
-    expected[base + MEMBER_NAME_OFFSET + 2] = 0;
+    expected[base + party_offset::NAME] = 'X';
+    expected[base + party_offset::NAME + 1] = 'Y';
+    expected[base + party_offset::NAME + 2] = 0;
     EXPECT_EQ(readBytes(PARTY_FILE), expected);
 }
 
@@ -98,13 +98,13 @@ TEST_F(CreatorPartyFile, WithoutAFileThePartyStaysAndLeavingWritesZeros) {
 
 TEST_F(CreatorPartyFile, ANameWithoutTerminatorIsKeptToTwentyCharacters) {
     std::vector<uint8_t> file = patternFile();
-    for (size_t i = 0; i < PARTY_NAME_SIZE; ++i) file[MEMBER_NAME_OFFSET + i] = uint8_t('A' + i);
+    for (size_t i = 0; i < PARTY_NAME_SIZE; ++i) file[party_offset::NAME + i] = uint8_t('A' + i);
     writeBytes(PARTY_FILE, file);
     readParty();
     EXPECT_EQ(std::string(partyMembers[0].name), "ABCDEFGHIJKLMNOPQRST");
     writeParty();
     std::vector<uint8_t> expected = file;
-    expected[MEMBER_NAME_OFFSET + PARTY_NAME_SIZE - 1] = 0;
+    expected[party_offset::NAME + PARTY_NAME_SIZE - 1] = 0;
     EXPECT_EQ(readBytes(PARTY_FILE), expected);
 }
 

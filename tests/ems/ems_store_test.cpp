@@ -48,6 +48,16 @@ protected:
         emsPageFrame = 0;
         emsResult = 0;
         emsReady = 0;
+        // What the game's exit path gives back, as the map failure's end relies on it.
+        setProgramExitPath([] {
+            stopMusicTimer();
+            stopSample();
+        });
+    }
+
+    void TearDown() override {
+        setProgramExitPath(nullptr);
+        MachineTest::TearDown();
     }
 
     static void configure(uint16_t total, uint16_t free) {
@@ -297,14 +307,14 @@ TEST_F(EmsStoreTest, BrokenSpritesDrawNothing) {
 
 TEST_F(EmsStoreTest, PictureOfPage23IsTheSameForEverySpriteNumber) {
     ready();
-    mapEmsPage(EMS_PICTURE_PAGE, 0);
+    mapEmsPage(FLOOR_PAGE_SLOT, 0);
     for (int i = 0; i < 176 * 60; ++i) frame()[102 + i] = uint8_t(i % 251 == 0 ? 0 : i % 251);
     frame()[0] = 0x00;
     frame()[1] = 0x02;   // a sprite table entry that must be ignored
     for (uint8_t sprite : {0, 5, 127}) {
         SCOPED_TRACE(int(sprite));
         fillBuffer(0xFE, 4);
-        drawEmsSprite(EMS_PICTURE_PAGE, 0, sprite, 4, 20, 30);
+        drawEmsSprite(FLOOR_PAGE_SLOT, 0, sprite, 4, 20, 30);
         const uint8_t* plane = bufferPlane(4);
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 176; ++x) {

@@ -136,11 +136,10 @@ TEST_F(FileDialogTest, LoadingTakesAListedNameAndIgnoresAnEmptySlot) {
     makeSaveGames(3);
     EXPECT_EQ(dialog(FILE_DIALOG_LOAD, clicks({listAt(94), ACTION, NEW_NAME, CANCEL})),
               FILE_DIALOG_CANCELLED);
-    EXPECT_EQ(scratchB, 5);
+    EXPECT_EQ(readText(5, 10, 8, 42), "6") << "the click on row 5 selected slot 6";
     EXPECT_EQ(dialog(FILE_DIALOG_LOAD, clicks({listAt(45), ACTION})), FILE_DIALOG_CHOSEN);
     EXPECT_STREQ(messageLines[0], "S01.RGM");
-    EXPECT_EQ(scratchA, 7);
-    EXPECT_EQ(scratchB, 1);
+    EXPECT_EQ(readText(5, 10, 8, 42), "2") << "the click on row 1 selected slot 2";
     EXPECT_EQ(mouseCursorShown, 1);
 }
 
@@ -151,7 +150,6 @@ TEST_F(FileDialogTest, NoMatchingFileShowsMarksAndSavingAsksForAName) {
 
     EXPECT_EQ(dialog(FILE_DIALOG_SAVE, clicks({ACTION}, "type neu 1\n+500 key enter")), FILE_DIALOG_CHOSEN);
     EXPECT_STREQ(messageLines[0], "NEU_1");
-    EXPECT_EQ(scratchA, 5);
     EXPECT_EQ(readText(0, 16, 153, 4), "Filename eingeben max. 8 Zeichen Abbruch mit ESC");
     EXPECT_EQ(readText(0, 190, 166, 15), "NEU_1");   // ends at x 220
     EXPECT_EQ(mouseCursorShown, 0);

@@ -69,8 +69,6 @@ TEST_F(PaletteTest, FadeTakesOneRetracePerUnitOfTheLargestComponent) {
     EXPECT_EQ(dac(), Plane(DAC_BYTES, 0));
     EXPECT_EQ(Plane(fadeBuffer, fadeBuffer + PALETTE_BYTES), Plane(PALETTE_BYTES, 0));
     EXPECT_EQ(Plane(paletteBuffer, paletteBuffer + PALETTE_BYTES), palette);
-    EXPECT_EQ(loopIndex, PALETTE_BYTES);
-    EXPECT_EQ(loopIndex2, 40);
     applyPalette();
     EXPECT_EQ(dac(), palette);
 }

@@ -259,7 +259,6 @@ TEST_F(PicturesTest, FullScreenPictureWithAndWithoutItsPalette) {
     EXPECT_EQ(paletteBuffer[1], 31);
     EXPECT_EQ(paletteBuffer[2], 0);
     for (int i = 0; i < PCX_PALETTE_BYTES; ++i) EXPECT_EQ(paletteBuffer[i], filePalette[size_t(i)] * 63 / 255) << i;
-    EXPECT_EQ(loopIndex, PCX_PALETTE_BYTES);
     EXPECT_EQ(sourceSegment, bufferSegment(5));
     EXPECT_EQ(targetSegment, bufferSegment(1));
 

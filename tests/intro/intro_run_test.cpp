@@ -11,7 +11,8 @@
 
 namespace {
 
-std::string golden(const std::string& name) { return sourcePath("tests/intro/golden/" + name + ".png"); }
+// Goldens of our shipped art as the program shows it: they change when the art does.
+std::string artGolden(const std::string& name) { return sourcePath("tests/intro/art_golden/" + name + ".png"); }
 
 TEST(IntroRun, WithoutTheLaunchTokenItAsksForTheStartScriptAndEnds) {
     std::string lower = LAUNCH_TOKEN;
@@ -56,7 +57,7 @@ TEST(IntroRun, TheWholeIntroPlaysFromTheSetUpScreenToTheClosingPicture) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(readBytes(dir + "/RPGSOU.INF"), (std::vector<uint8_t>{0, 0, 3, 0, 0xF0, 0}));
     for (const char* name : {"setup", "logo", "scene1", "scene2", "scene3", "scene7", "scene8", "scene10", "closing"})
-        EXPECT_TRUE(matchesGolden(dir + "/snaps/" + name + ".png", golden(std::string("whole_") + name))) << name;
+        EXPECT_TRUE(matchesGolden(dir + "/snaps/" + name + ".png", artGolden(std::string("whole_") + name))) << name;
     EXPECT_FALSE(fileExists(dir + "/snaps/late.png")) << "the last click ended the program";
 }
 
@@ -67,7 +68,7 @@ TEST(IntroRun, TheRightButtonAfterTheFirstSceneSkipsToTheClosingPicture) {
                                click(12600, 160, 100) + snap(15000, "late");
     ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_TRUE(matchesGolden(dir + "/snaps/closing.png", golden("whole_closing")));
+    EXPECT_TRUE(matchesGolden(dir + "/snaps/closing.png", artGolden("whole_closing")));
     EXPECT_FALSE(fileExists(dir + "/snaps/late.png")) << "one click after the skip ended the program";
 }
 
@@ -83,7 +84,7 @@ TEST(IntroRun, BothButtonsTogetherDoNotSkip) {
                                snap(12500, "scene2");
     ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_TRUE(matchesGolden(dir + "/snaps/scene2.png", golden("whole_scene2")));
+    EXPECT_TRUE(matchesGolden(dir + "/snaps/scene2.png", artGolden("whole_scene2")));
 }
 
 TEST(IntroRun, ClosingTheIntroMidwayEndsItCleanly) {

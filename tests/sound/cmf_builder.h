@@ -7,7 +7,10 @@
 #include <initializer_list>
 #include <vector>
 
-using InstrumentBytes = std::array<uint8_t, 16>;
+#include "cmf_file.h"
+#include "cmf_layout.h"
+
+using InstrumentBytes = std::array<uint8_t, cmf_layout::INSTRUMENT_SIZE>;
 
 // An organ-like voice that sounds at once and holds: carrier total level as given.
 inline InstrumentBytes testInstrument(uint8_t carrierLevel = 0x00, uint8_t feedback = 0x06) {
@@ -16,19 +19,14 @@ inline InstrumentBytes testInstrument(uint8_t carrierLevel = 0x00, uint8_t feedb
 
 class CmfStream {
 public:
-    // A delta time (MIDI's variable-length number) and then the event's bytes.
+    // A delta time (MIDI's variable-length number, as the data set's writer encodes it) and
+    // then the event's bytes.
     CmfStream& at(uint32_t delta, std::initializer_list<uint8_t> event) {
-        uint8_t groups[5];
-        int n = 0;
-        do {
-            groups[n++] = uint8_t(delta & 0x7F);
-            delta >>= 7;
-        } while (delta);
-        while (n-- > 0) bytes_.push_back(uint8_t(groups[n] | (n ? 0x80 : 0)));
+        putDeltaTime(bytes_, delta);
         bytes_.insert(bytes_.end(), event);
         return *this;
     }
-    CmfStream& end(uint32_t delta) { return at(delta, {0xFF, 0x2F, 0x00}); }
+    CmfStream& end(uint32_t delta) { return at(delta, {CMF_META_EVENT, CMF_META_END_OF_TRACK, 0x00}); }
     CmfStream& raw(std::initializer_list<uint8_t> more) {
         bytes_.insert(bytes_.end(), more);
         return *this;
@@ -39,7 +37,7 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-constexpr uint16_t CMF_HEADER_BYTES = 40;
+constexpr uint16_t CMF_HEADER_BYTES = cmf_layout::HEADER_SIZE;
 
 inline void putWord(std::vector<uint8_t>& file, size_t at, uint16_t value) {
     file[at] = uint8_t(value);
@@ -54,11 +52,12 @@ inline std::vector<uint8_t> buildCmf(uint16_t ticksPerSecond, const std::vector<
     file[2] = 'M';
     file[3] = 'F';
     putWord(file, 4, 0x0101);
-    putWord(file, 6, CMF_HEADER_BYTES);
-    putWord(file, 8, uint16_t(CMF_HEADER_BYTES + 16 * instruments.size()));
-    putWord(file, 10, uint16_t(ticksPerSecond / 2));
-    putWord(file, 12, ticksPerSecond);
-    putWord(file, 36, uint16_t(instruments.size()));
+    putWord(file, cmf_layout::INSTRUMENT_OFFSET_AT, CMF_HEADER_BYTES);
+    putWord(file, cmf_layout::MUSIC_OFFSET_AT,
+            uint16_t(CMF_HEADER_BYTES + cmf_layout::INSTRUMENT_SIZE * instruments.size()));
+    putWord(file, cmf_layout::TICKS_PER_BEAT_AT, uint16_t(ticksPerSecond / 2));
+    putWord(file, cmf_layout::TICKS_PER_SECOND_AT, ticksPerSecond);
+    putWord(file, cmf_layout::INSTRUMENT_COUNT_AT, uint16_t(instruments.size()));
     putWord(file, 38, 120);
     for (const InstrumentBytes& instrument : instruments) file.insert(file.end(), instrument.begin(), instrument.end());
     file.insert(file.end(), stream.bytes().begin(), stream.bytes().end());

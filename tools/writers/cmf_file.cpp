@@ -9,21 +9,23 @@ namespace {
 
 constexpr uint8_t SIGNATURE[4] = {'Q', 'O', 'R', 'M'};   // ours; nothing reads it
 constexpr uint16_t FORMAT_VERSION = 0x0101;
-constexpr uint8_t END_EVENT[3] = {0xFF, 0x2F, 0x00};
+constexpr uint8_t END_EVENT[3] = {CMF_META_EVENT, CMF_META_END_OF_TRACK, 0x00};
 
 void putInstrument(ByteWriter& w, const InstrumentRecord& in) {
-    w.u8(in.modulator.character);
-    w.u8(in.carrier.character);
-    w.u8(in.modulator.scaleLevel);
-    w.u8(in.carrier.scaleLevel);
-    w.u8(in.modulator.attackDecay);
-    w.u8(in.carrier.attackDecay);
-    w.u8(in.modulator.sustainRelease);
-    w.u8(in.carrier.sustainRelease);
-    w.u8(in.modulator.waveform);
-    w.u8(in.carrier.waveform);
-    w.u8(in.feedbackConnection);
-    w.fill(0, INSTRUMENT_SIZE - INSTRUMENT_BYTES_USED);
+    using namespace cmf_instrument_offset;
+    uint8_t record[INSTRUMENT_SIZE] = {};   // the unused bytes stay zero
+    record[MODULATOR_CHARACTER] = in.modulator.character;
+    record[CARRIER_CHARACTER] = in.carrier.character;
+    record[MODULATOR_LEVEL] = in.modulator.scaleLevel;
+    record[CARRIER_LEVEL] = in.carrier.scaleLevel;
+    record[MODULATOR_ATTACK_DECAY] = in.modulator.attackDecay;
+    record[CARRIER_ATTACK_DECAY] = in.carrier.attackDecay;
+    record[MODULATOR_SUSTAIN_RELEASE] = in.modulator.sustainRelease;
+    record[CARRIER_SUSTAIN_RELEASE] = in.carrier.sustainRelease;
+    record[MODULATOR_WAVEFORM] = in.modulator.waveform;
+    record[CARRIER_WAVEFORM] = in.carrier.waveform;
+    record[FEEDBACK_CONNECTION] = in.feedbackConnection;
+    w.bytes(record, INSTRUMENT_SIZE);
 }
 
 }  // namespace

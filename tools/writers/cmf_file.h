@@ -1,7 +1,5 @@
-// The FM song file (".CMF"): a header whose words at 6, 8, 12 and 36 give the
-// instrument block, the music block, the tick rate and the instrument count; 16-byte
-// instrument records; a MIDI-like event stream with variable-length delta times that
-// ends with FFh 2Fh 00h.
+// The writer of FM song files (".CMF"): the song as instruments and timed events, encoded
+// into the layout of layouts/cmf_layout.h.
 #pragma once
 
 #include <cstdint>
@@ -9,17 +7,8 @@
 #include <vector>
 
 #include "byte_writer.h"
+#include "cmf_layout.h"
 
-namespace cmf_layout {
-constexpr size_t HEADER_SIZE = 40;
-constexpr size_t INSTRUMENT_OFFSET_AT = 6;
-constexpr size_t MUSIC_OFFSET_AT = 8;
-constexpr size_t TICKS_PER_BEAT_AT = 10;    // ours, for readers; the sequencer ignores it
-constexpr size_t TICKS_PER_SECOND_AT = 12;
-constexpr size_t INSTRUMENT_COUNT_AT = 36;
-constexpr size_t INSTRUMENT_SIZE = 16;
-constexpr size_t INSTRUMENT_BYTES_USED = 11;   // bytes 11 to 15 of a record are not used
-}  // namespace cmf_layout
 
 // One operator's five registers, in the chip's own bit layout.
 struct OperatorRecord {
@@ -55,10 +44,6 @@ constexpr uint8_t MIDI_NOTE_OFF = 0x80;
 constexpr uint8_t MIDI_NOTE_ON = 0x90;
 constexpr uint8_t MIDI_CONTROLLER = 0xB0;
 constexpr uint8_t MIDI_PROGRAM = 0xC0;
-constexpr uint8_t CMF_CONTROLLER_MARKER = 0x66;
-constexpr uint8_t CMF_CONTROLLER_RHYTHM = 0x67;
-constexpr uint8_t CMF_CONTROLLER_BEND_UP = 0x68;
-constexpr uint8_t CMF_CONTROLLER_BEND_DOWN = 0x69;
 
 size_t midiDataBytes(uint8_t status);   // 1 for program change and channel pressure, else 2
 void putDeltaTime(Bytes& out, uint32_t ticks);   // 7 bits a byte, most significant first

@@ -1,6 +1,4 @@
-// The message file (".MES"): a count byte, a 16-bit record length L and fixed records
-// of L bytes, each one message whose lines end with "*", the message with "#"; "|" marks
-// a message continued in the next record, "~" one that asks for an answer.
+// The writer of message files (".MES"); their layout is layouts/message_file_layout.h.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +6,7 @@
 #include <vector>
 
 #include "byte_writer.h"
-
-constexpr size_t MESSAGE_HEADER_SIZE = 3;         // count byte, then the record length
-constexpr size_t MESSAGE_MAX_RECORD = 402;        // the reader's record buffer
-constexpr size_t MESSAGE_MAX_LINES = 38;
-constexpr size_t MESSAGE_LINE_WIDTH = 74;         // a line wraps after this many characters
-constexpr uint8_t MESSAGE_LINE_END = '*';
-constexpr uint8_t MESSAGE_END = '#';
-constexpr uint8_t MESSAGE_CONTINUES = '|';
-constexpr uint8_t MESSAGE_ANSWER = '~';
+#include "message_file_layout.h"
 
 struct Message {
     std::vector<std::string> lines;   // program character set (code page 437), no control characters

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr uint8_t PCX_LITERAL_LIMIT = 0xC0;   // the loader takes bytes up to C0h as pixels
-constexpr uint8_t PCX_MAX_RUN = 0x3F;
-constexpr uint8_t PCX_PALETTE_MARKER = 0x0C;
-
 bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -43,14 +39,14 @@ std::vector<uint8_t> encodePcxRuns(const uint8_t* pixels, size_t count) {
     while (i < count) {
         const uint8_t v = pixels[i];
         size_t n = 1;
-        while (i + n < count && n < PCX_MAX_RUN && pixels[i + n] == v) ++n;
-        if (n == 1 && v <= PCX_LITERAL_LIMIT) {
+        while (i + n < count && n < PCX_RUN_MASK && pixels[i + n] == v) ++n;
+        if (n == 1 && v <= PCX_RUN_LIMIT) {
             coded.push_back(v);
-        } else if (n == 2 && v <= PCX_LITERAL_LIMIT) {
+        } else if (n == 2 && v <= PCX_RUN_LIMIT) {
             coded.push_back(v);
             coded.push_back(v);
         } else {
-            coded.push_back(uint8_t(0xC0 | n));
+            coded.push_back(uint8_t(PCX_RUN_LIMIT | n));
             coded.push_back(v);
         }
         i += n;
@@ -59,7 +55,7 @@ std::vector<uint8_t> encodePcxRuns(const uint8_t* pixels, size_t count) {
 }
 
 std::vector<uint8_t> pcxHeader(int16_t xMin, int16_t yMin, int16_t xMax, int16_t yMax) {
-    std::vector<uint8_t> header(128, 0);
+    std::vector<uint8_t> header(PCX_HEADER_BYTES, 0);
     header[0] = 0x0A;   // maker
     header[1] = 5;      // version with a 256-colour palette
     header[2] = 1;      // run-length coding

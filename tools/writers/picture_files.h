@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-constexpr int PICTURE_WIDTH = 320;
-constexpr int PICTURE_HEIGHT = 200;
-constexpr int PICTURE_PIXELS = PICTURE_WIDTH * PICTURE_HEIGHT;
+#include "picture_layout.h"
 
 // 256 entries of red, green, blue, each 0 to 63 as the DAC takes them.
-using Palette6 = std::array<uint8_t, 768>;
+using Palette6 = std::array<uint8_t, PALETTE_FILE_BYTES>;
 
 // The 8-bit component a ".QXP" stores for the 6-bit value v: the smallest c whose
 // c * 63 / 255 (rounded down, as the loader computes it) gives v back.

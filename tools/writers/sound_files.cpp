@@ -25,11 +25,10 @@ bool writeSoundEffect(const std::string& path, const std::vector<uint8_t>& sampl
 }
 
 Bytes encodeSoundSettingsRecord(const SoundSettingsRecord& settings) {
-    Bytes out;
-    ByteWriter w(out);
-    w.i16(settings.soundEnabled);
-    w.i16(settings.irq);
-    w.i16(settings.portCode);
+    Bytes out(SOUND_SETTINGS_BYTES, 0);
+    putI16At(out, sound_settings_offset::SOUND_ENABLED, settings.soundEnabled);
+    putI16At(out, sound_settings_offset::IRQ, settings.irq);
+    putI16At(out, sound_settings_offset::PORT_CODE, settings.portCode);
     return out;
 }
 

@@ -1,6 +1,5 @@
-// The two sound files beside the songs: ".REV" samples (26 header bytes nobody reads,
-// then 8-bit unsigned mono samples; the game keeps the first 16000 bytes and plays all
-// but the last 2) and "RPGSOU.INF" (three 16-bit words: effects on, irq, port code).
+// Writers of the two sound files beside the songs: ".REV" samples and "RPGSOU.INF";
+// their layouts are layouts/sound_effect_layout.h and layouts/sound_settings_layout.h.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +7,8 @@
 #include <vector>
 
 #include "byte_writer.h"
-
-constexpr size_t SOUND_EFFECT_HEADER_SIZE = 26;
-constexpr size_t SOUND_EFFECT_MAX_FILE = 16000;   // what one EMS slot keeps of a file
-constexpr size_t SOUND_EFFECT_UNPLAYED = 2;       // the slot's last bytes are not played
-constexpr size_t SOUND_SETTINGS_SIZE = 6;
+#include "sound_effect_layout.h"
+#include "sound_settings_layout.h"
 
 // Our header holds a tag and the intended rate for people who look at the file; the
 // game plays each slot at its own fixed rate. Throws when the samples would not fit
@@ -21,9 +17,9 @@ Bytes encodeSoundEffect(const std::vector<uint8_t>& samples, uint16_t rateHz);
 bool writeSoundEffect(const std::string& path, const std::vector<uint8_t>& samples, uint16_t rateHz);
 
 struct SoundSettingsRecord {
-    int16_t soundEnabled = 1;   // 1 = digital effects on
-    int16_t irq = 7;
-    int16_t portCode = 220;     // the port's hexadecimal digits read as a decimal number
+    int16_t soundEnabled = DEFAULT_SOUND_ENABLED;   // 1 = digital effects on
+    int16_t irq = DEFAULT_IRQ;
+    int16_t portCode = DEFAULT_PORT_CODE;
 };
 Bytes encodeSoundSettingsRecord(const SoundSettingsRecord& settings);
 bool writeSoundSettingsFile(const std::string& path, const SoundSettingsRecord& settings);

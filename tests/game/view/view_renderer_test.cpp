@@ -227,7 +227,7 @@ TEST_F(ViewRendererTest, AlternateFloorOnlyOnTheFirstStepFrame) {
         stepFrameCounter = counter;
         const std::vector<uint8_t> view = render();
         mapEmsPage(23, 0);
-        page = memoryAt(FarPtr{emsPageFrame, 0}) + EMS_PICTURE_OFFSET;
+        page = memoryAt(FarPtr{emsPageFrame, 0}) + FLOOR_PAGE_PIXELS_OFFSET;
         int floorPixels = 0, backgroundPixels = 0;
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 176; ++x) {

@@ -1,7 +1,7 @@
 // The run of `intro` from the launch check to the closing picture. The same ending
 // (music stopped, timer given back, a failed settings save reported) serves the last
 // click and a window closed or a script used up mid-intro.
-#include "intro_flow.h"
+#include "intro_main.h"
 
 #include <cstring>
 
@@ -81,5 +81,3 @@ int introMain(int argc, char** argv) {
     endIntro();
     return 0;
 }
-
-int programMain(int argc, char** argv) { return introMain(argc, argv); }

@@ -69,6 +69,7 @@ void showLogoSequence() {
 }
 
 void meltReveal(ScreenBufferId buffer) {
+    // The columns are counted on the shared loopIndex, which callers may not rely on.
     for (loopIndex = 0; loopIndex < MELT_COLUMNS; ++loopIndex) stars[loopIndex].y = int16_t(1 + randomBelow(5));
     bool unfinished = true;
     while (unfinished) {

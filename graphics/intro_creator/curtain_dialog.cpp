@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "click_areas.h"
 #include "dos.h"
 #include "file_list.h"
 #include "font.h"
@@ -37,24 +38,24 @@ enum class DialogArea : uint8_t {
 };
 
 struct AreaBox {
-    DialogArea area;
-    int16_t x0, x1, y0, y1;   // inclusive
+    DialogArea target;
+    ClickArea area;   // inclusive bounds
 };
 
 constexpr int DIALOG_AREAS = 11;
 // Tested in this order; the first that holds the click acts.
 constexpr AreaBox DIALOG_AREA_BOXES[DIALOG_AREAS] = {
-    {.area = DialogArea::List, .x0 = 18, .x1 = 194, .y0 = 31, .y1 = 94},
-    {.area = DialogArea::OneUp, .x0 = 205, .x1 = 217, .y0 = 20, .y1 = 28},
-    {.area = DialogArea::FiveUp, .x0 = 205, .x1 = 217, .y0 = 30, .y1 = 38},
-    {.area = DialogArea::FirstPage, .x0 = 205, .x1 = 217, .y0 = 41, .y1 = 49},
-    {.area = DialogArea::LastPage, .x0 = 205, .x1 = 217, .y0 = 75, .y1 = 83},
-    {.area = DialogArea::SixDown, .x0 = 205, .x1 = 217, .y0 = 86, .y1 = 94},
-    {.area = DialogArea::OneDown, .x0 = 205, .x1 = 217, .y0 = 97, .y1 = 104},
-    {.area = DialogArea::Cancel, .x0 = 188, .x1 = 241, .y0 = 124, .y1 = 136},
-    {.area = DialogArea::FirstButton, .x0 = 7, .x1 = 59, .y0 = 124, .y1 = 136},
-    {.area = DialogArea::SecondButton, .x0 = 63, .x1 = 115, .y0 = 124, .y1 = 136},
-    {.area = DialogArea::ThirdBox, .x0 = 120, .x1 = 172, .y0 = 124, .y1 = 136},
+    {.target = DialogArea::List, .area = {.x0 = 18, .x1 = 194, .y0 = 31, .y1 = 94}},
+    {.target = DialogArea::OneUp, .area = {.x0 = 205, .x1 = 217, .y0 = 20, .y1 = 28}},
+    {.target = DialogArea::FiveUp, .area = {.x0 = 205, .x1 = 217, .y0 = 30, .y1 = 38}},
+    {.target = DialogArea::FirstPage, .area = {.x0 = 205, .x1 = 217, .y0 = 41, .y1 = 49}},
+    {.target = DialogArea::LastPage, .area = {.x0 = 205, .x1 = 217, .y0 = 75, .y1 = 83}},
+    {.target = DialogArea::SixDown, .area = {.x0 = 205, .x1 = 217, .y0 = 86, .y1 = 94}},
+    {.target = DialogArea::OneDown, .area = {.x0 = 205, .x1 = 217, .y0 = 97, .y1 = 104}},
+    {.target = DialogArea::Cancel, .area = {.x0 = 188, .x1 = 241, .y0 = 124, .y1 = 136}},
+    {.target = DialogArea::FirstButton, .area = {.x0 = 7, .x1 = 59, .y0 = 124, .y1 = 136}},
+    {.target = DialogArea::SecondButton, .area = {.x0 = 63, .x1 = 115, .y0 = 124, .y1 = 136}},
+    {.target = DialogArea::ThirdBox, .area = {.x0 = 120, .x1 = 172, .y0 = 124, .y1 = 136}},
 };
 
 struct DialogState {
@@ -71,11 +72,7 @@ struct ClickOutcome {
 };
 constexpr ClickOutcome NEXT_FRAME = {false, 0};
 
-const AreaBox* areaAt(int16_t x, int16_t y) {
-    for (const AreaBox& box : DIALOG_AREA_BOXES)
-        if (x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1) return &box;
-    return nullptr;
-}
+const AreaBox* areaAt(int16_t x, int16_t y) { return clickedEntry(DIALOG_AREA_BOXES, x, y); }
 
 void copyName(char* to, size_t size, const char* from) {
     std::snprintf(to, size, "%s", from);
@@ -166,7 +163,7 @@ ClickOutcome handleClick(DialogState& state) {
     const AreaBox* box = areaAt(mouseX, mouseY);
     if (!box) return NEXT_FRAME;
     int16_t& top = state.top;
-    switch (box->area) {
+    switch (box->target) {
     case DialogArea::List: return clickList(state, mouseY);
     case DialogArea::OneUp:
         if (top > 0) --top;
@@ -198,7 +195,8 @@ void rememberChoice(const DialogState& state, int16_t result) {
 }
 
 // The pixels of one box wipe step, in the order the wipes set them: the columns j and
-// 319 - j on all rows, then the rows j and 199 - j over columns x0..x1.
+// 319 - j on all rows, then the rows j and 199 - j over columns x0..x1. The wipes count
+// on the shared loopIndex and loopIndex2, as the palette copies below count on loopIndex.
 template <typename Put>
 void boxWipeStep(int16_t j, int16_t x0, int16_t x1, Put put) {
     for (loopIndex2 = 0; loopIndex2 < int16_t(SCREEN_HEIGHT); ++loopIndex2) {
