@@ -49,7 +49,7 @@ void encodeParty(uint8_t (&bytes)[PARTY_FILE_SIZE]) {
 }
 
 void readParty() {
-    DosFile* file = dosOpen(PARTY_FILE, DosOpenMode::Read);
+    DosFile* file = dosOpen(PARTY_FILE_NAME, DosOpenMode::Read);
     if (!file) return;
     // A short file replaces only the bytes it holds, as one raw read into the records did.
     uint8_t bytes[PARTY_FILE_SIZE];
@@ -64,7 +64,7 @@ void writeParty() {
     uint8_t bytes[PARTY_FILE_SIZE];
     encodeParty(bytes);
 
-    partySaveFailed = writeWholeFile(PARTY_FILE, PARTY_TEMP_FILE, bytes, PARTY_FILE_SIZE) ? 0 : 1;
+    partySaveFailed = writeWholeFile(PARTY_FILE_NAME, PARTY_TEMP_FILE, bytes, PARTY_FILE_SIZE) ? 0 : 1;
 }
 
 void reportPartySaveFailure() {

@@ -8,7 +8,6 @@
 
 #include "party_file_layout.h"
 
-constexpr const char PARTY_FILE[] = "RPARTY.DAT";
 // Written first and renamed over the party file once it holds all 261 bytes.
 constexpr const char PARTY_TEMP_FILE[] = "RPARTY.TMP";
 

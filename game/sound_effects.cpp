@@ -12,6 +12,8 @@
 #include "game_state.h"
 #include "messages.h"
 #include "sample_driver.h"
+#include "sound_effect_layout.h"
+#include "sound_settings_layout.h"
 
 uint16_t sampleLengths[SAMPLE_SLOT_COUNT];
 const uint16_t sampleRates[SAMPLE_SLOT_COUNT] = {11000, 11000, 11000, 14000, 11000, 11000, 8000, 8000, 11000, 11000};
@@ -21,10 +23,9 @@ int16_t digitalInitResult = DIGITAL_NOT_INITIALISED;
 
 namespace {
 
-constexpr uint16_t SOUND_EFFECT_HEADER = 26;   // skipped, never interpreted
-constexpr uint16_t UNPLAYED_TAIL = 2;          // the last bytes of a slot are not played
+constexpr uint16_t SOUND_EFFECT_HEADER = SOUND_EFFECT_HEADER_SIZE;   // skipped, never interpreted
+constexpr uint16_t UNPLAYED_TAIL = SOUND_EFFECT_UNPLAYED;
 constexpr uint16_t DIGITAL_READY = 0;
-constexpr const char SETTINGS_FILE[] = "RPGSOU.INF";
 constexpr int SAMPLE_FILES_IN_ORDER = 8;       // "RPG1.REV" .. "RPG8.REV" into 24..31
 
 bool cardReady() { return soundCardType != 0 && digitalInitResult == DIGITAL_READY; }
@@ -57,8 +58,8 @@ uint16_t readSoundEffect(const char* fileName, uint8_t* target) {
 void initSoundEffects() {
     soundEnabled = 0;
     int16_t enabled = 0, irq = 7, portCode = 220;
-    if (!dosFileExists(SETTINGS_FILE)) return;
-    DosFile* file = dosOpen(SETTINGS_FILE, DosOpenMode::Read);
+    if (!dosFileExists(SOUND_SETTINGS_FILE)) return;
+    DosFile* file = dosOpen(SOUND_SETTINGS_FILE, DosOpenMode::Read);
     if (!file) return;
     enabled = readWord(file, enabled);
     irq = readWord(file, irq);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+constexpr const char PARTY_FILE_NAME[] = "RPARTY.DAT";
+
 constexpr std::size_t PARTY_MEMBER_SIZE = 87;
 constexpr std::size_t PARTY_SIZE = 3;
 constexpr std::size_t PARTY_FILE_SIZE = PARTY_MEMBER_SIZE * PARTY_SIZE;   // 261

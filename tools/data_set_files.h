@@ -4,13 +4,15 @@
 
 #include <cstdint>
 
+#include "party_file_layout.h"
+
 namespace data_file {
 constexpr const char* GAME_FONT = "Z66.FNT";
 constexpr const char* INTRO_FONT = "C_Z66.FNT";
 constexpr const char* CREATOR_FONT = "C_Z88.FNT";
 constexpr const char* INTRO_SONG = "ZUMO0.CMF";
 constexpr const char* INTRO_SONG_UNPLAYED = "ZUMO1.CMF";   // also the game-over song of `game`
-constexpr const char* PARTY = "RPARTY.DAT";
+constexpr const char* PARTY = PARTY_FILE_NAME;
 constexpr const char* ITEMS = "RGEG.DAT";
 constexpr const char* MONSTERS = "RMON.DAT";
 constexpr const char* DUNGEON = "RDUN.DAT";

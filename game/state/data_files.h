@@ -3,6 +3,8 @@
 // one fills only the start of it.
 #pragma once
 
+#include "party_file_layout.h"
+
 #include "game_state.h"
 
 void loadItemTable(const char* fileName);
@@ -15,6 +17,5 @@ void loadPortraitPictures();
 // True when the three portrait slots are distinct slots that nothing else uses.
 bool portraitSlotsApart(const PartyMember (&members)[PARTY_SIZE]);
 
-constexpr const char PARTY_FILE_NAME[] = "RPARTY.DAT";
 // True when "RPARTY.DAT" holds all three records: without them the party is all dead.
 bool partyFileComplete();

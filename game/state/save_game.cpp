@@ -16,6 +16,7 @@
 #include "party_panel.h"
 #include "save_game_file.h"
 #include "view_cells.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -45,24 +46,15 @@ bool copyName(const char* fileName, char (&name)[NAME_SIZE]) {
     return true;
 }
 
-// The whole-file write as platform/ is to offer it: a temporary name beside the target,
-// every block's byte count and the close checked, then renamed over the target. On any
-// failure the temporary goes and the target keeps what it held.
+// The save goes through a temporary name beside it ("NAME.$$$"), so a failed write keeps
+// the old save; a name that already ends so has no temporary name of its own.
 bool writeFileWhole(const char* fileName, const uint8_t* image) {
     char temporary[NAME_SIZE];
     const std::size_t base = std::strcspn(fileName, ".");
     std::snprintf(temporary, sizeof temporary, "%.*s%s", int(base), fileName, TEMPORARY_EXTENSION);
     if (std::strlen(temporary) == std::strlen(fileName) && sameName(temporary, fileName, std::strlen(fileName)))
         return false;
-    DosFile* file = dosOpen(temporary, DosOpenMode::Write);
-    if (!file) return false;
-    bool written = true;
-    for (int block = 0; block < SAVE_BLOCK_COUNT && written; ++block)
-        written = dosWrite(file, image + saveBlockOffset(block), SAVE_BLOCKS[block].bytes) == SAVE_BLOCKS[block].bytes;
-    written = dosClose(file) && written;
-    if (written) written = dosRename(temporary, fileName);
-    if (!written) dosRemove(temporary);
-    return written;
+    return writeWholeFile(fileName, temporary, image, SAVE_GAME_SIZE);
 }
 
 // A door half open, a hit number or a burst still showing belong to the game that was
@@ -76,18 +68,11 @@ void endWhatWasRunning() {
     monsterKilled = 0;
 }
 
-void loadCurrentLevelEvents() {
-    std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "%u", unsigned(currentLevel));
-    std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, "%.12s%.5s.DUN", dataFileNames[EVENT_FILE_BASE],
-                  messageLines[0]);
-    loadLevelEvents(messageLines[1]);
-}
-
 // What belongs to the loaded state but lives outside the file.
 void reloadAfterLoad() {
     loadPortraitPictures();
     reloadScenePictures();
-    loadCurrentLevelEvents();
+    loadLevelEventTable();
     partyMoved = 1;
     loadLevelMonsterPictures();
     loadLevelWallKits(3);

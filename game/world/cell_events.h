@@ -5,28 +5,8 @@
 
 #include <cstdint>
 
-enum EventKind : uint8_t {
-    EVENT_TOGGLE_CELL = 0,
-    EVENT_ROTATE_CELLS = 1,
-    EVENT_MATCH_CELLS = 2,
-    EVENT_TELEPORT = 3,
-    EVENT_MISSILE_TRAP = 4,
-    EVENT_TAKE_OR_LEAVE = 5,
-    EVENT_ICON_LOCK = 6,
-    EVENT_MESSAGE = 7,
-    EVENT_TOGGLE_THREE = 8,
-    EVENT_ITEM_LOCK = 9,
-    EVENT_RIDDLE = 10,
-    EVENT_SCENE_PICTURE = 11,
-    EVENT_TRANSFORM_ITEM = 12,
-    EVENT_NONE = 13,
-    EVENT_PUZZLE = 14,
-    EVENT_PUSH = 15,
-    EVENT_SPECIAL_EFFECT = 16,
-    EVENT_DOORS = 17,
-    EVENT_SOUND = 18,
-    EVENT_TRADE = 19,
-};
+#include "event_kinds.h"
+
 
 constexpr const char LOCK_FITS[] = "SUPER - PASST";
 constexpr const char LOCK_REFUSES[] = "PASST NICHT";

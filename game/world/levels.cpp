@@ -62,11 +62,15 @@ void selectLevel(uint8_t n) {
         currentLevel = n;
 }
 
+}  // namespace
+
 void loadLevelEventTable() {
     std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "%u", unsigned(currentLevel));
     std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, "%.12s%.5s.DUN", dataFileNames[EVENT_FILE_BASE], messageLines[0]);
     loadLevelEvents(messageLines[1]);
 }
+
+namespace {
 
 void markItemCells() {
     std::memset(cellHasItems, 0, sizeof cellHasItems);

@@ -35,6 +35,8 @@ void loadLevelDecorKit();                // and the floor picture, then the whol
 void buildMonsterMap(int16_t level);
 void storeMonsterPositions(int16_t level);
 void reloadScenePictures();
+// The current level's event table: the fourth data-file name + the level + ".DUN".
+void loadLevelEventTable();
 
 // The file names a level's kits come from ("RKIT1C.QXP", "RKIT1.QXP" without a letter).
 void wallKitFileName(int level, int kit, char* name);

@@ -31,7 +31,7 @@ TEST_F(CreatorPartyFile, EachRecordGivesItsFieldsLittleEndian) {
     std::vector<uint8_t> file = patternFile();
     file[PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS] = 0xFE;   // member 1: -2
     file[PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS + 1] = 0xFF;
-    writeBytes(PARTY_FILE, file);
+    writeBytes(PARTY_FILE_NAME, file);
     readParty();
     for (uint8_t m = 0; m < PARTY_SIZE; ++m) {
         SCOPED_TRACE("member " + std::to_string(m));
@@ -48,10 +48,10 @@ TEST_F(CreatorPartyFile, EachRecordGivesItsFieldsLittleEndian) {
 
 TEST_F(CreatorPartyFile, WritingChangesOnlyTheEditedFields) {
     const std::vector<uint8_t> file = patternFile();
-    writeBytes(PARTY_FILE, file);
+    writeBytes(PARTY_FILE_NAME, file);
     readParty();
     writeParty();
-    EXPECT_EQ(readBytes(PARTY_FILE), file) << "nothing edited, nothing changed";
+    EXPECT_EQ(readBytes(PARTY_FILE_NAME), file) << "nothing edited, nothing changed";
 
     partyMembers[2].gender = 0;
     partyMembers[2].portrait = 4;
@@ -74,13 +74,13 @@ TEST_F(CreatorPartyFile, WritingChangesOnlyTheEditedFields) {
     expected[base + party_offset::NAME] = 'X';
     expected[base + party_offset::NAME + 1] = 'Y';
     expected[base + party_offset::NAME + 2] = 0;
-    EXPECT_EQ(readBytes(PARTY_FILE), expected);
+    EXPECT_EQ(readBytes(PARTY_FILE_NAME), expected);
 }
 
 TEST_F(CreatorPartyFile, AShortFileReplacesOnlyTheBytesItHolds) {
     partyMembers[0].maxMagicEnergy = 77;
     partyMembers[1].portrait = 3;
-    writeBytes(PARTY_FILE, std::vector<uint8_t>(PARTY_MEMBER_SIZE, 9));   // member 0 only, no terminator
+    writeBytes(PARTY_FILE_NAME, std::vector<uint8_t>(PARTY_MEMBER_SIZE, 9));   // member 0 only, no terminator
     readParty();
     EXPECT_EQ(partyMembers[0].maxMagicEnergy, 0x0909);
     EXPECT_EQ(partyMembers[1].portrait, 3) << "member 1 is beyond the file";
@@ -93,24 +93,24 @@ TEST_F(CreatorPartyFile, WithoutAFileThePartyStaysAndLeavingWritesZeros) {
 
     partyMembers[1].maxHitPoints = 0;
     writeParty();
-    EXPECT_EQ(readBytes(PARTY_FILE), std::vector<uint8_t>(PARTY_FILE_SIZE, 0));
+    EXPECT_EQ(readBytes(PARTY_FILE_NAME), std::vector<uint8_t>(PARTY_FILE_SIZE, 0));
 }
 
 TEST_F(CreatorPartyFile, ANameWithoutTerminatorIsKeptToTwentyCharacters) {
     std::vector<uint8_t> file = patternFile();
     for (size_t i = 0; i < PARTY_NAME_SIZE; ++i) file[party_offset::NAME + i] = uint8_t('A' + i);
-    writeBytes(PARTY_FILE, file);
+    writeBytes(PARTY_FILE_NAME, file);
     readParty();
     EXPECT_EQ(std::string(partyMembers[0].name), "ABCDEFGHIJKLMNOPQRST");
     writeParty();
     std::vector<uint8_t> expected = file;
     expected[party_offset::NAME + PARTY_NAME_SIZE - 1] = 0;
-    EXPECT_EQ(readBytes(PARTY_FILE), expected);
+    EXPECT_EQ(readBytes(PARTY_FILE_NAME), expected);
 }
 
 TEST_F(CreatorPartyFile, AFailedSaveKeepsTheOldFileAndIsReported) {
     const std::vector<uint8_t> file = patternFile();
-    writeBytes(PARTY_FILE, file);
+    writeBytes(PARTY_FILE_NAME, file);
     readParty();
     partyMembers[0].portrait = 5;
     reportPartySaveFailure();
@@ -119,7 +119,7 @@ TEST_F(CreatorPartyFile, AFailedSaveKeepsTheOldFileAndIsReported) {
     ASSERT_EQ(mkdir(PARTY_TEMP_FILE, 0755), 0);   // the temporary file cannot be created
     writeParty();
     EXPECT_EQ(partySaveFailed, 1);
-    EXPECT_EQ(readBytes(PARTY_FILE), file);
+    EXPECT_EQ(readBytes(PARTY_FILE_NAME), file);
     reportPartySaveFailure();
     EXPECT_NE(consoleText().find("NICHT IN RPARTY.DAT GESPEICHERT"), std::string::npos) << consoleText();
 }
@@ -132,7 +132,7 @@ namespace {
 TEST_F(CreatorPartyFile, TheDataSetsStartingPartyReadsBack) {
     const std::string dataDir = freshDataSetDir("creator-starting-party");
     if (dataDir.empty()) GTEST_SKIP() << "qor_build_data is not built";
-    writeBytes(PARTY_FILE, readBytes(dataDir + "/" + PARTY_FILE));
+    writeBytes(PARTY_FILE_NAME, readBytes(dataDir + "/" + PARTY_FILE_NAME));
     readParty();
     struct Expected {
         const char* name;

@@ -1,5 +1,6 @@
-// The meaning of a level map's bytes: the values the game tests by name, and the three
-// movement tests that decide who may enter a cell and where a missile stops.
+// The meaning of a level map's bytes ("RDUN.DAT"): the values the game tests by name and
+// the dungeon's sources write, and the three movement tests that decide who may enter a
+// cell and where a missile stops.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,12 @@ constexpr uint8_t LOCKED_DOOR_A = 140, LOCKED_DOOR_B = 141;
 constexpr uint8_t WALL = 150;
 constexpr uint8_t ILLUSORY_WALL = 200;
 constexpr uint8_t STAIRS_UP = 201, STAIRS_DOWN = 202;
+// Wall fixtures: a base plus the facing (1 west .. 4 south) of a party that sees the
+// decorated face straight ahead.
+constexpr uint8_t SWITCH = 150, SWITCH_ON = 154, WALL_OBJECT = 160, FOUNTAIN = 164;
+constexpr uint8_t LOW_SWITCH = 168, LOW_SWITCH_ON = 172, WALL_OBJECT_B = 180, WALL_OBJECT_C = 210;
+constexpr uint8_t LEVER = 214;   // four states 214, 218, 222, 226
+constexpr uint8_t PICTURE = 240, PICTURE_B = 244;
 }  // namespace cell
 
 // The party enters values below 120 and the illusory wall.
