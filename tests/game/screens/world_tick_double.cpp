@@ -1,0 +1,14 @@
+// The world tick as the screens' tests see it: counted, and leaving buffer 5 in one
+// colour so a test can tell what a screen drew over it.
+#include "screen_fixture.h"
+
+#include <cstring>
+
+#include "world_tick.h"
+
+int worldTicks = 0;
+
+void advanceWorldTick() {
+    ++worldTicks;
+    std::memset(bufferPlane(5), TICK_COLOUR, SCREEN_BYTES);
+}
