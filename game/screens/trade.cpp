@@ -70,12 +70,13 @@ void drawCursor() {
 }
 
 // The reward, once the wanted item is given. An item reward is carried from now on, so
-// it is nowhere else in the world (and counts as carried for the quest).
+// it is nowhere else in the world (and counts as carried for the quest); a number past
+// the item table gives nothing rather than a hand no other code can look up.
 void giveReward(int16_t kind, int16_t a, int16_t b) {
-    if (kind == REWARD_ITEM) {
+    if (kind == REWARD_ITEM && a > 0 && a < int16_t(ITEM_RECORD_COUNT)) {
         heldItem = a;
         heldItemIcon = b;
-        if (a > 0 && a < int16_t(ITEM_RECORD_COUNT)) items[a].cell = CARRIED_CELL;
+        items[a].cell = CARRIED_CELL;
     } else if (kind == REWARD_CELL && a >= 0 && a < int16_t(MAP_CELLS)) {
         levelMap[a] = uint8_t(b);
     }
