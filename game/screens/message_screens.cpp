@@ -60,18 +60,20 @@ void typePage(const Layout& layout) {
 
 // A box message and the records that continue it. A record that continues into itself
 // (the last of a file, or one met before) ends the message instead of looping.
-void typeBoxMessage(uint8_t n, uint8_t m, int speaker) {
+void typeBoxMessage(uint8_t n, uint8_t m, int speaker, ScreenBufferId background = BOX.background) {
+    Layout layout = BOX;
+    layout.background = background;
     bool shown[256] = {};
     for (;;) {
         const int16_t loaded = loadPage(n, m);
         shown[m] = true;
         if (speaker >= 0)
             std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "%.20s sagt:", partyMembers[speaker].name);
-        typePage(BOX);
+        typePage(layout);
         if (!loaded || !messageContinues) return;
         m = uint8_t(m + 1);
         if (shown[m]) return;
-        showBuffer(BOX.background);
+        showBuffer(layout.background);
     }
 }
 
@@ -102,6 +104,8 @@ void showScrollMessage(uint8_t n, uint8_t m) {
     showBuffer(5);
     typePage(SCROLL);
 }
+
+void typeBoxMessageOver(uint8_t n, uint8_t m, ScreenBufferId background) { typeBoxMessage(n, m, -1, background); }
 
 void showMessageBox(uint8_t n, uint8_t m) {
     showEmptyBox();

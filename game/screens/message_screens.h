@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "screen_buffers.h"
+
 constexpr const char QUESTION_NO_LINE_1[] = "SCHADE - ABER ICH HAETTE ES";
 constexpr const char QUESTION_NO_LINE_2[] = "MIR JA FAST DENKEN KOENNEN !";
 constexpr const char NOTHING_HAPPENS[] = "NICHTS PASSIERT";
@@ -20,6 +22,9 @@ void showEventPicture(int16_t n);
 void showEventAnimation(int16_t n);
 void showPartyMemberSpeech(uint8_t n, uint8_t m, uint8_t member);
 void showNothingHappens();
+// The box's pages of record m of "R" n ".MES" and the records that continue it, typed
+// onto the screen over a box already shown; each new page shows `background` again.
+void typeBoxMessageOver(uint8_t n, uint8_t m, ScreenBufferId background);
 
 // The riddle's code of a typed answer: each character times its place (from 1), cut to
 // eight bits, summed. "ABC" gives 398.

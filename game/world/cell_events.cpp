@@ -17,8 +17,11 @@
 #include "palette.h"
 #include "party_panel.h"
 #include "projectiles.h"
+#include "puzzles.h"
 #include "sound_effects.h"
 #include "spells.h"
+#include "take_or_leave.h"
+#include "trade.h"
 #include "view_cells.h"
 #include "view_effects.h"
 #include "world_tick.h"
@@ -214,6 +217,19 @@ void riddle(const EventRecord& e) {
     if (map(p[0]) != p[2]) map(p[0]) = uint8_t(right ? p[2] : p[1]);
 }
 
+// The puzzle's code goes in the first five characters of "--------".
+void puzzle(const EventRecord& e) {
+    const int16_t* p = e.p;
+    if (map(p[1]) == 0) return;
+    std::strcpy(messageLines[0], "--------");
+    for (int k = 0; k < 5; ++k) messageLines[0][k] = char(uint8_t(p[2 + k]));
+    int16_t solved = 0;
+    if (p[0] == 1) solved = runCombinationLock();
+    if (p[0] == 2) solved = runWirePuzzle();
+    afterModalScreen();
+    if (solved != 0) map(p[1]) = 0;
+}
+
 void run(const EventRecord& e) {
     const int16_t* p = e.p;
     switch (e.kind) {
@@ -260,10 +276,20 @@ void run(const EventRecord& e) {
             return;
         case EVENT_DOORS: doors(e); return;
         case EVENT_SOUND: sound(e, e.cell); return;
-        default:
-            // The take-or-leave box, the puzzles and trade open here once their screens
-            // exist.
+        case EVENT_TAKE_OR_LEAVE: {
+            const bool accepted = askTakeOrLeave(p[0], p[1]) > 0;
+            afterModalScreen();
+            if (accepted) map(e.cell) = 0;
             return;
+        }
+        case EVENT_PUZZLE: puzzle(e); return;
+        case EVENT_TRADE: {
+            const bool traded = talkToCharacter(p[0], p[1], p[2], p[3], p[4], p[5], p[6]) > 0;
+            afterModalScreen();
+            if (traded) map(e.cell) = 0;
+            return;
+        }
+        default: return;
     }
 }
 
