@@ -30,6 +30,7 @@ enum class FileLayout : uint8_t {
     MonsterTable,   // "RMON.DAT": 500 monster records
     DungeonMaps,    // "RDUN.DAT": 16 level maps and 100 spare bytes
     LevelEvents,    // "RACT" n ".DUN": 200 event records
+    MessageFile,    // "R" n ".MES": a count byte, the record length, the records
 };
 
 struct ProgramFile {
@@ -133,5 +134,6 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RACT13.DUN", FileLayout::LevelEvents, "game"},
     {"RACT14.DUN", FileLayout::LevelEvents, "game"},
     {"RACT15.DUN", FileLayout::LevelEvents, "game"},
+    {"R4.MES", FileLayout::MessageFile, "game"},   // the traps' remarks, records 33..38
 
 };

@@ -14,6 +14,7 @@
 #include "data_set_files.h"
 #include "font_file.h"
 #include "game_tables.h"
+#include "message_file.h"
 #include "intro_songs.h"
 #include "party_file.h"
 #include "sound_files.h"
@@ -99,6 +100,12 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
         return f.size() == DUNGEON_FILE_SIZE ? "" : "not 14500 bytes";
     case FileLayout::LevelEvents:
         return f.size() == EVENT_FILE_SIZE ? "" : "not 4000 bytes";
+    case FileLayout::MessageFile: {
+        if (f.size() < MESSAGE_HEADER_SIZE) return "no header";
+        const size_t records = size_t(f[0]) + 1, length = getU16At(f, 1);
+        if (length == 0 || length > MESSAGE_MAX_RECORD) return "record length outside 1..402";
+        return f.size() == MESSAGE_HEADER_SIZE + records * length ? "" : "not the size its header gives";
+    }
     }
     return "unknown layout";
 }

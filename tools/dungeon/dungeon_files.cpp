@@ -2,6 +2,7 @@
 #include "dungeon_files.h"
 
 #include "data_set_files.h"
+#include "dungeon_messages.h"
 #include "dungeon_levels.h"
 
 namespace dungeon {
@@ -22,7 +23,7 @@ bool writeCompiledDungeon(const std::string& dataDir, const CompiledDungeon& d) 
 }
 
 bool writeDungeonFiles(const std::string& dataDir) {
-    return writeCompiledDungeon(dataDir, compileDungeon(dungeonLevels()));
+    return writeCompiledDungeon(dataDir, compileDungeon(dungeonLevels())) && writeDungeonMessages(dataDir);
 }
 
 }  // namespace dungeon

@@ -1,0 +1,75 @@
+// The message files. R4.MES holds the traps' remarks: the speech box puts the member's
+// name and " sagt:" over each record's first line, so that line is left blank.
+#include "dungeon_messages.h"
+
+#include <stdexcept>
+
+#include "byte_writer.h"
+
+namespace dungeon {
+
+namespace {
+
+constexpr int TRAP_MESSAGES = 4;
+constexpr int FIRST_DISEASE_REMARK = 33, POISON_REMARK = 38;
+
+Message remark(std::vector<std::string> lines) {
+    Message m;
+    m.lines.push_back("");   // the speaker's line
+    for (const std::string& line : lines) m.lines.push_back(toGameText(line));
+    return m;
+}
+
+MessageFileSource trapRemarks() {
+    MessageFileSource file{TRAP_MESSAGES, std::vector<Message>(POISON_REMARK + 1, Message{{""}, false, false})};
+    const std::vector<std::vector<std::string>> disease = {
+        {"Mir ist so elend zumute ...", "ich glaube, ich habe mir hier etwas eingefangen."},
+        {"Hier stinkt es nach Fäulnis.", "Mein Kopf glüht, und meine Glieder werden schwer."},
+        {"Verflucht! Dieser modrige Dunst", "schlägt mir auf die Lunge."},
+        {"Ich fühle mich fiebrig.", "Wir sollten bald ein Heilmittel finden."},
+        {"Die Ratten hier tragen eine Seuche in sich ...", "mir wird ganz schwach."},
+    };
+    for (size_t k = 0; k < disease.size(); ++k) file.messages[FIRST_DISEASE_REMARK + k] = remark(disease[k]);
+    file.messages[POISON_REMARK] =
+        remark({"Autsch! Eine Nadel im Boden!", "Das Gift brennt wie Feuer in meinen Adern."});
+    return file;
+}
+
+}  // namespace
+
+std::string toGameText(const std::string& utf8) {
+    struct Letter {
+        const char* utf8;
+        char game;
+    };
+    static const Letter LETTERS[] = {{"Ä", char(0x8E)}, {"Ö", char(0x99)}, {"Ü", char(0x9A)}, {"ä", char(0x84)},
+                                     {"ö", char(0x94)}, {"ü", char(0x81)}, {"ß", char(0xE1)}};
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        bool found = false;
+        for (const Letter& l : LETTERS) {
+            const std::string key = l.utf8;
+            if (utf8.compare(i, key.size(), key) == 0) {
+                out += l.game;
+                i += key.size();
+                found = true;
+                break;
+            }
+        }
+        if (found) continue;
+        if (uint8_t(utf8[i]) >= 0x80) throw std::invalid_argument("a letter the game's font has not: " + utf8);
+        out += utf8[i++];
+    }
+    return out;
+}
+
+std::vector<MessageFileSource> dungeonMessageFiles() { return {trapRemarks()}; }
+
+bool writeDungeonMessages(const std::string& dataDir) {
+    for (const MessageFileSource& file : dungeonMessageFiles())
+        if (!writeMessageFile(dataPath(dataDir, "R" + std::to_string(file.number) + ".MES"), file.messages))
+            return false;
+    return true;
+}
+
+}  // namespace dungeon
