@@ -28,6 +28,7 @@ enum class FileLayout : uint8_t {
     MonsterTable,   // "RMON.DAT": 500 monster records
     DungeonMaps,    // "RDUN.DAT": 16 level maps and 100 spare bytes
     LevelEvents,    // "RACT" n ".DUN": 200 event records
+    PictureBank,    // a count byte, then that many records of a 6-bit palette and 64000 pixels
 };
 
 struct ProgramFile {
@@ -110,6 +111,9 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RPG009.CMF", FileLayout::GameSong, "game"},
     {"RPG010.CMF", FileLayout::GameSong, "game"},
     {"RPG013.CMF", FileLayout::GameSong, "game"},
+    {"RPGE000.CMF", FileLayout::GameSong, "game"},
+    {"RPGE001.CMF", FileLayout::GameSong, "game"},
+    {"RPGE002.CMF", FileLayout::GameSong, "game"},
 
     // game: the dungeon's tables
     {data_file::ITEMS, FileLayout::ItemTable, "game"},
@@ -131,5 +135,8 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RACT13.DUN", FileLayout::LevelEvents, "game"},
     {"RACT14.DUN", FileLayout::LevelEvents, "game"},
     {"RACT15.DUN", FileLayout::LevelEvents, "game"},
+
+    // game: the ending
+    {"RPGS.001", FileLayout::PictureBank, "game"},
 
 };

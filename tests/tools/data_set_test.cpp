@@ -27,6 +27,7 @@ constexpr double BUILD_LIMIT_SECONDS = 10;
 constexpr size_t GAME_MUSIC_BUFFER_SIZE = 12000;
 constexpr size_t PCX_HEADER_SIZE = 128, PCX_PALETTE_SIZE = 768, SCREEN_PIXELS = 64000;
 constexpr uint8_t PCX_PALETTE_MARKER = 0x0C;
+constexpr size_t BANK_PALETTE_SIZE = 768, BANK_RECORD_SIZE = BANK_PALETTE_SIZE + SCREEN_PIXELS;
 
 std::string findFile(const std::string& dir, const char* name) {
     std::string found;
@@ -99,6 +100,13 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
         return f.size() == DUNGEON_FILE_SIZE ? "" : "not 14500 bytes";
     case FileLayout::LevelEvents:
         return f.size() == EVENT_FILE_SIZE ? "" : "not 4000 bytes";
+    case FileLayout::PictureBank: {
+        if (f.empty() || f.size() != 1 + size_t(f[0]) * BANK_RECORD_SIZE) return "not as many records as counted";
+        for (size_t r = 1; r < f.size(); r += BANK_RECORD_SIZE)
+            for (size_t i = 0; i < BANK_PALETTE_SIZE; ++i)
+                if (f[r + i] > 63) return "a palette component above 63";
+        return "";
+    }
     }
     return "unknown layout";
 }
