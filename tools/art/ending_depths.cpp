@@ -21,18 +21,36 @@ void cavern(Canvas& c, const ArtPalette& p, float lx, float ly, float lr, uint32
             const float n = fractalNoise(float(x) * 0.045f, float(y) * 0.06f, 4, seed);
             const float crack = std::fabs(fractalNoise(float(x) * 0.02f, float(y) * 0.03f, 3, seed + 1) - 0.5f) < 0.02f ? -0.1f : 0;
             const float d = std::hypot(float(x) - lx, (float(y) - ly) * 1.3f) / lr;
-            const float light = strength * (0.25f + 0.75f / (1 + d * d * 2.5f));
-            c.set(x, y, ditheredShadeFromBlack(p.stone, (0.18f + n * 0.4f + crack) * light, x, y));
+            const float light = strength * (0.12f + 0.88f / (1 + d * d * 4.0f));
+            c.set(x, y, ditheredShadeFromBlack(p.stone, (0.12f + n * 0.36f + crack) * light, x, y));
         }
 }
 
-// Rock teeth hanging from the roof, shaded darker at their tips.
+// Rock teeth hanging from the roof: grainy, lit on their left, darkening to the tip.
 void stalactites(Canvas& c, const ArtPalette& p, uint32_t seed, float level) {
     ArtRandom rng(seed);
-    for (int k = 0; k < 26; ++k) {
-        const float x = float(rng.range(0, 319)), w = float(rng.range(5, 16)), len = float(rng.range(14, 52));
-        litPolygon(c, {{x - w, -1}, {x + w, -1}, {x + w * 0.2f, len}, {x - w * 0.1f, len * 0.9f}}, p.stone,
-                   level + 0.05f, level * 0.4f);
+    for (int k = 0; k < 22; ++k) {
+        const float x = float(rng.range(0, 319)), w = float(rng.range(4, 13)), len = float(rng.range(12, 46));
+        fillPolygon(c, {{x - w, -1}, {x + w, -1}, {x + w * 0.15f, len}, {x - w * 0.1f, len * 0.92f}}, [&](int px, int py) {
+            const float across = (float(px) - x) / w, down = float(py) / len;
+            const float n = fractalNoise(float(px) * 0.3f, float(py) * 0.12f, 2, seed + uint32_t(k));
+            return int(ditheredShadeFromBlack(p.stone, level * (1.1f - across * 0.6f - down * 0.5f) + (n - 0.5f) * 0.12f, px, py));
+        });
+    }
+}
+
+// A rough pillar of rock from the roof to the floor, rounded by its shading.
+void pillar(Canvas& c, const ArtPalette& p, float cx, float halfW, int bottom, uint32_t seed, float level) {
+    for (int y = 0; y <= bottom; ++y) {
+        const float wobble = (fractalNoise(0, float(y) * 0.05f, 3, seed) - 0.5f) * halfW * 0.6f;
+        const float hw = halfW * (1.0f + 0.35f * std::pow(std::fabs(float(y) / float(bottom) - 0.5f) * 2, 3.0f));
+        for (int x = int(cx + wobble - hw); x <= int(cx + wobble + hw); ++x) {
+            const float u = (float(x) - cx - wobble) / hw;
+            if (std::fabs(u) > 1) continue;
+            const float n = fractalNoise(float(x) * 0.15f, float(y) * 0.08f, 3, seed + 1);
+            const float round = std::sqrt(1 - u * u) * (0.8f - 0.5f * u);
+            c.set(x, y, ditheredShadeFromBlack(p.stone, level * round + (n - 0.5f) * 0.14f, x, y));
+        }
     }
 }
 
@@ -44,8 +62,8 @@ void hallFloor(Canvas& c, const ArtPalette& p, int horizon, float lx) {
             const float u = (float(x) - 160) / (0.3f + depth) * 0.05f, v = 6.0f / (0.15f + depth);
             const bool joint = std::fmod(std::fabs(u) + 10, 1.0f) < 0.05f || std::fmod(v, 1.0f) < 0.09f;
             const float n = fractalNoise(float(x) * 0.2f, float(y) * 0.3f, 2, 31);
-            const float light = 0.35f + 0.6f * depth - std::fabs(float(x) - lx) / 900.0f;
-            c.set(x, y, ditheredShadeFromBlack(p.stone, (joint ? 0.1f : 0.3f + (n - 0.5f) * 0.2f) * light, x, y));
+            const float light = 0.3f + 0.6f * depth - std::fabs(float(x) - lx) / 500.0f;
+            c.set(x, y, ditheredShadeFromBlack(p.stone, (joint ? 0.08f : 0.3f + (n - 0.5f) * 0.2f) * light, x, y));
         }
     }
 }
@@ -81,15 +99,16 @@ void fadingShadows(Canvas& c, const ArtPalette& p) {
 void hall(Canvas& c, const ArtPalette& p, bool withPlinth) {
     cavern(c, p, 60, 110, 150, 41, 1.0f);
     fadingShadows(c, p);
-    stalactites(c, p, 43, 0.3f);
     hallFloor(c, p, 160, 60);
     // Pillars of the hall, far and near, with the cold light from above between them.
-    roughRock(c, {120, 0, 142, 162}, p.stone, 47, 0.16f, 0.8f);
-    roughRock(c, {292, 0, 319, 199}, p.stone, 48, 0.12f, 0.8f);
+    pillar(c, p, 131, 11, 162, 47, 0.3f);
+    pillar(c, p, 190, 6, 160, 49, 0.16f);
+    pillar(c, p, 306, 18, 199, 48, 0.22f);
+    stalactites(c, p, 43, 0.32f);
     for (int y = 0; y < 160; ++y)
         for (int x = 0; x < 320; ++x) {
             const float beam = 1 - std::fabs(float(x) - 225 + float(y) * 0.35f) / (18 + float(y) * 0.12f);
-            if (beam > 0 && bayer4(x, y) < beam * 0.45f) c.set(x, y, p.water.at(int(beam * 6) + 3));
+            if (beam > 0 && bayer4(x, y) < beam * 0.35f * (1 - float(y) / 260.0f)) c.set(x, y, p.water.at(int(beam * 5) + 3));
         }
     plinth(c, p, withPlinth);
     if (!withPlinth) litPolygon(c, {{18, 196}, {96, 196}, {90, 184}, {24, 184}}, p.stone, 0.35f, 0.2f);
@@ -153,13 +172,14 @@ void crownGlow(Canvas& c, float cx, float cy, float radius, const ArtPalette& p,
 
 FigureLook silhouetteLook(const FigureLook& look, const ArtPalette& p) {
     FigureLook s = look;
-    const Ramp dark = {p.grey.first, 3};
+    const Ramp dark = {p.grey.first, 1};
     s.tunic = s.cloak = s.hair = s.skin = s.boots = s.metal = s.trim = s.hose = dark;
     return s;
 }
 
-void heroSilhouettes(Canvas& c, const ArtPalette& p, float x0, float spacing, float footY, float height) {
-    const FigureLook heroes[] = {mageLook(p), warriorLook(p), scoutLook(p)};
+void heroSilhouettes(Canvas& c, const ArtPalette& p, float x0, float spacing, float footY, float height, bool crown) {
+    FigureLook heroes[] = {mageLook(p), warriorLook(p), scoutLook(p)};
+    if (crown) heroes[1].weapon = Weapon::None;
     for (int i = 0; i < 3; ++i)
         drawFigure(c, x0 + float(i) * spacing, footY + float(i % 2) * 2, height * (i == 1 ? 1.08f : 1.0f),
                    silhouetteLook(heroes[i], p), i == 1 ? Pose::Raise : Pose::Stand, i == 2 ? -1 : 1);
@@ -196,11 +216,13 @@ Canvas paintHeroesRising() {
     Canvas c;
     storyScroll(c, {112, 2, 310, 48},
                 {"TIEF IM BERG QOR, IN DER", "SECHZEHNTEN HALLE, WICHEN", "DIE SCHATTEN VOR DEN DREIEN."}, p, 61);
-    drawFigure(c, 160, 192, 116, mageLook(p), Pose::Raise, 1);
-    drawFigure(c, 270, 193, 118, scoutLook(p), Pose::Stand, -1);
-    drawFigure(c, 214, 195, 128, warriorLook(p), Pose::Raise, 1);
+    drawFigure(c, 158, 193, 98, mageLook(p), Pose::Raise, 1);
+    drawFigure(c, 274, 194, 100, scoutLook(p), Pose::Stand, -1);
+    drawFigure(c, 214, 196, 108, warriorLook(p), Pose::Raise, 1);
     // The mage's light on her staff's head.
-    const float h = 116, ox = 160 - 0.02f * h, oy = 192 - h + 0.08f * h - 0.5f * h - 1.5f;
+    const float h = 98;
+    const Point hand = raisedHand(158, 193, h, mageLook(p), 1);
+    const float ox = hand.x, oy = hand.y - 0.5f * h;
     crownGlow(c, ox, oy, 16, p, true);
     litEllipse(c, ox, oy, 4, 4, p.fire, 0.9f, 0.2f);
     return c;

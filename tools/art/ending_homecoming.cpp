@@ -69,7 +69,7 @@ void firework(Canvas& c, float cx, float cy, float r, const Ramp& ramp, uint32_t
 void nightOverQor(Canvas& c, const ArtPalette& p) {
     verticalGradient(c, {0, 0, 319, 199}, p.sky, 0.0f, 0.22f);
     starField(c, {0, 0, 319, 150}, 170, 151, p);
-    moon(c, 262, 36, 14, p.parchment);
+    moon(c, 290, 130, 12, p.parchment);
     mountainRange(c, 199, 140, 170, 0.018f, p.violet, 152, 0.12f);
     mountainPeak(c, 110, 96, 200, 199, p.stone, 153, 0.12f);
     dungeonGate(c, 110, 199, 26, 32, p, false, 0);
@@ -85,6 +85,32 @@ LetterStyle titleStyle(const ArtPalette& p, LetterSize size) {
     s.shadow = p.grey.at(0);
     s.shadowOffset = size == LetterSize::Giant ? 3 : 2;
     return s;
+}
+
+// Our smoothed capitals round every corner, and a D rounded on the left reads as an O
+// at title sizes: its two left corners are filled back square.
+void drawTitle(Canvas& c, int y, const std::string& text, const LetterStyle& style) {
+    drawLetteringCentred(c, 0, 319, y, text, style);
+    const int unit = textHeight(style.size) / 7, step = textWidth("DD", style.size) - textWidth("D", style.size);
+    int x = (320 - textWidth(text, style.size)) / 2;
+    for (char ch : text) {
+        if ((uint8_t(ch) & 0xC0) == 0x80) continue;   // the second byte of an umlaut
+        if (ch == 'D')
+            for (int corner : {0, 6}) {
+                const int top = y + corner * unit;
+                for (int py = top; py < top + unit; ++py)
+                    for (int px = x; px < x + unit; ++px) {
+                        const float t = float(py - y) / float(textHeight(style.size) - 1);
+                        c.set(px, py, ditheredShade(*style.fill, style.fillTop + (style.fillBottom - style.fillTop) * t, px, py));
+                    }
+                for (int k = 0; k < unit; ++k) {
+                    c.set(x - 1, top + k, uint8_t(style.outline));
+                    c.set(x + k, corner == 0 ? top - 1 : top + unit, uint8_t(style.outline));
+                }
+                c.set(x - 1, corner == 0 ? top - 1 : top + unit, uint8_t(style.outline));
+            }
+        x += ch == ' ' ? textWidth("D D", style.size) - textWidth("DD", style.size) : step;
+    }
 }
 
 LetterStyle lineStyle(const ArtPalette& p) {
@@ -130,7 +156,7 @@ Canvas paintFeast() {
     Canvas c;
     verticalGradient(c, {0, 0, 319, 110}, p.sky, 0.55f, 0.9f);
     clouds(c, {0, 10, 319, 70}, p.grey, 191, 0.3f, 0.85f);
-    mountainPeak(c, 160, 20, 150, 110, p.stone, 192, 0.45f);
+    mountainRange(c, 110, 70, 96, 0.015f, p.sky, 192, 0.6f);
     // The square: cobbles under the houses all round.
     for (int y = 110; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
@@ -194,14 +220,14 @@ Canvas paintEndTableau() {
     hearthFire(c, 222, 160, 234, 172, p, 246);
     warmLight(c, 228, 166, 60, 26, p, 0.3f);
     // The hill in front, and the three on it, dark against the evening, the crown alight.
-    fillPolygon(c, {{0, 199}, {0, 160}, {40, 150}, {90, 156}, {140, 176}, {170, 199}}, [&](int x, int y) {
+    fillPolygon(c, {{0, 199}, {0, 150}, {50, 140}, {100, 146}, {140, 172}, {170, 199}}, [&](int x, int y) {
         return int(ditheredShade(p.green, 0.08f + (fractalNoise(float(x) * 0.1f, float(y) * 0.1f, 2, 247) - 0.5f) * 0.1f, x, y));
     });
-    heroSilhouettes(c, p, 40, 24, 158, 44);
-    const Point hand = raisedHand(64, 160, 44 * 1.08f, warriorLook(p), 1);
+    heroSilhouettes(c, p, 34, 30, 144, 46, true);
+    const Point hand = raisedHand(64, 146, 46 * 1.08f, warriorLook(p), 1);
     crownGlow(c, hand.x, hand.y - 3, 18, p, false);
     drawCrown(c, hand.x, hand.y - 1, 12, p);
-    drawLetteringCentred(c, 0, 319, 8, "ENDE", titleStyle(p, LetterSize::Giant));
+    drawTitle(c, 8, "ENDE", titleStyle(p, LetterSize::Giant));
     drawLetteringCentred(c, 0, 319, 70, "ELDMOOR LEBT WIEDER IN FRIEDEN.", lineStyle(p));
     return c;
 }
@@ -217,13 +243,13 @@ Canvas paintGameOverCredits() {
     const ArtPalette& p = endingPalette();
     Canvas c;
     nightOverQor(c, p);
-    drawLetteringCentred(c, 0, 319, 16, "DAS SPIEL IST AUS", titleStyle(p, LetterSize::Large));
-    const char* const lines[] = {"DIE KRONE DER TIEFE IST GEBORGEN,", "UND IN ELDMOOR SINGT MAN NOCH",
-                                 "LANGE VON GRIMBART, ALWINE", "UND FINNO."};
-    for (int i = 0; i < 4; ++i) drawLetteringCentred(c, 0, 319, 46 + i * 11, lines[i], lineStyle(p));
+    drawTitle(c, 16, "DAS SPIEL IST AUS", titleStyle(p, LetterSize::Large));
+    const char* const lines[] = {"DIE KRONE DER TIEFE IST GEBORGEN,", "UND IN ELDMOOR SINGT MAN NOCH LANGE",
+                                 "VON GRIMBART, ALWINE UND FINNO."};
+    for (int i = 0; i < 3; ++i) drawLetteringCentred(c, 0, 319, 50 + i * 12, lines[i], lineStyle(p));
     LetterStyle thanks = titleStyle(p, LetterSize::Large);
     thanks.fill = &p.steel;
     thanks.outline = p.grey.at(0);
-    drawLetteringCentred(c, 0, 319, 106, "DANKE FÜRS SPIELEN!", thanks);
+    drawTitle(c, 106, "DANKE FÜRS SPIELEN!", thanks);
     return c;
 }

@@ -23,8 +23,10 @@ const ArtPalette& endingPalette();
 void drawCrown(Canvas& c, float cx, float baseY, float width, const ArtPalette& p);
 void crownGlow(Canvas& c, float cx, float cy, float radius, const ArtPalette& p, bool overBlack);
 FigureLook silhouetteLook(const FigureLook& look, const ArtPalette& p);
-// Alwine, Grimbart (his hand raised) and Finno as dark shapes, from x0 to the right.
-void heroSilhouettes(Canvas& c, const ArtPalette& p, float x0, float spacing, float footY, float height);
+// Alwine, Grimbart (his hand raised, with his sword or, for crown, empty) and Finno as
+// dark shapes, from x0 to the right.
+void heroSilhouettes(Canvas& c, const ArtPalette& p, float x0, float spacing, float footY, float height,
+                     bool crown = false);
 // Where a figure drawn with Pose::Raise and no weapon holds its hand.
 Point raisedHand(float footX, float footY, float height, const FigureLook& look, int facing);
 void drawCrownBearer(Canvas& c, float footX, float footY, float height, const ArtPalette& p, int facing);
