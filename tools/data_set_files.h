@@ -136,7 +136,8 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RACT14.DUN", FileLayout::LevelEvents, "game"},
     {"RACT15.DUN", FileLayout::LevelEvents, "game"},
 
-    // game: the ending
+    // game: the picture banks of the wire puzzle and the ending
+    {"RPGS.000", FileLayout::PictureBank, "game"},
     {"RPGS.001", FileLayout::PictureBank, "game"},
 
 };
