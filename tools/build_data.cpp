@@ -1,6 +1,6 @@
 // qor_build_data DIR: writes our whole data set (fonts, songs, the party, the pictures
-// of the three programs, the game's sound effects and level songs, the dungeon's
-// tables) into DIR, the directory the programs run in.
+// of the three programs and the game's picture banks, the game's sound effects and
+// songs, the dungeon's tables) into DIR, the directory the programs run in.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -9,6 +9,8 @@
 
 #include "art.h"
 #include "dungeon_files.h"
+#include "ending_pictures.h"
+#include "puzzle_bank.h"
 #include "font_glyphs.h"
 #include "game_songs.h"
 #include "intro_songs.h"
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
          [](const std::string& d) { return writeSoundEffects(d) && writeGameSongs(d); }},
         {"intro and creator pictures", writeIntroAndCreatorPictures},
         {"game pictures", writeGamePictures},
+        {"picture banks", [](const std::string& d) { return writeEndingPictures(d) && writePuzzleBank(d); }},
         {"dungeon", dungeon::writeDungeonFiles},
     };
     try {

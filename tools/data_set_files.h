@@ -31,6 +31,7 @@ enum class FileLayout : uint8_t {
     DungeonMaps,    // "RDUN.DAT": 16 level maps and 100 spare bytes
     LevelEvents,    // "RACT" n ".DUN": 200 event records
     MessageFile,    // "R" n ".MES": a count byte, the record length, the records
+    PictureBank,    // a count byte, then that many records of a 6-bit palette and 64000 pixels
 };
 
 struct ProgramFile {
@@ -113,6 +114,9 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RPG009.CMF", FileLayout::GameSong, "game"},
     {"RPG010.CMF", FileLayout::GameSong, "game"},
     {"RPG013.CMF", FileLayout::GameSong, "game"},
+    {"RPGE000.CMF", FileLayout::GameSong, "game"},
+    {"RPGE001.CMF", FileLayout::GameSong, "game"},
+    {"RPGE002.CMF", FileLayout::GameSong, "game"},
 
     // game: the dungeon's tables
     {data_file::ITEMS, FileLayout::ItemTable, "game"},
@@ -135,5 +139,9 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RACT14.DUN", FileLayout::LevelEvents, "game"},
     {"RACT15.DUN", FileLayout::LevelEvents, "game"},
     {"R4.MES", FileLayout::MessageFile, "game"},   // the traps' remarks, records 33..38
+
+    // game: the picture banks of the wire puzzle and the ending
+    {"RPGS.000", FileLayout::PictureBank, "game"},
+    {"RPGS.001", FileLayout::PictureBank, "game"},
 
 };

@@ -28,6 +28,7 @@ constexpr double BUILD_LIMIT_SECONDS = 10;
 constexpr size_t GAME_MUSIC_BUFFER_SIZE = 12000;
 constexpr size_t PCX_HEADER_SIZE = 128, PCX_PALETTE_SIZE = 768, SCREEN_PIXELS = 64000;
 constexpr uint8_t PCX_PALETTE_MARKER = 0x0C;
+constexpr size_t BANK_PALETTE_SIZE = 768, BANK_RECORD_SIZE = BANK_PALETTE_SIZE + SCREEN_PIXELS;
 
 std::string findFile(const std::string& dir, const char* name) {
     std::string found;
@@ -105,6 +106,13 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
         const size_t records = size_t(f[0]) + 1, length = getU16At(f, 1);
         if (length == 0 || length > MESSAGE_MAX_RECORD) return "record length outside 1..402";
         return f.size() == MESSAGE_HEADER_SIZE + records * length ? "" : "not the size its header gives";
+    }
+    case FileLayout::PictureBank: {
+        if (f.empty() || f.size() != 1 + size_t(f[0]) * BANK_RECORD_SIZE) return "not as many records as counted";
+        for (size_t r = 1; r < f.size(); r += BANK_RECORD_SIZE)
+            for (size_t i = 0; i < BANK_PALETTE_SIZE; ++i)
+                if (f[r + i] > 63) return "a palette component above 63";
+        return "";
     }
     }
     return "unknown layout";

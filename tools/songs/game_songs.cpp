@@ -1,4 +1,5 @@
-// The table of the level songs: number, file and the mood each was written for.
+// The tables of the level songs and the ending's: number, file and the mood each was
+// written for.
 #include "game_songs.h"
 
 #include "byte_writer.h"
@@ -14,8 +15,16 @@ const GameSong GAME_SONGS[GAME_SONG_COUNT] = {
     {13, "RPG013.CMF", "the deepest level: B-flat minor, organ, horn and timpani", songDeepest},
 };
 
+const GameSong ENDING_SONGS[ENDING_SONG_COUNT] = {
+    {20, "RPGE000.CMF", "the homecoming: D major, horns in triumph, then a flute remembering", songHomecoming},
+    {21, "RPGE001.CMF", "a short victory fanfare: D major, horns, bells and drums", songVictory},
+    {22, "RPGE002.CMF", "a short lament: B minor, flute over a choir and a harp", songLament},
+};
+
 bool writeGameSongs(const std::string& dataDir) {
     for (const GameSong& s : GAME_SONGS)
+        if (!writeCmfFile(dataPath(dataDir, s.fileName), s.compose())) return false;
+    for (const GameSong& s : ENDING_SONGS)
         if (!writeCmfFile(dataPath(dataDir, s.fileName), s.compose())) return false;
     return true;
 }

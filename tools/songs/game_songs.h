@@ -1,6 +1,6 @@
-// The level songs of `game`, composed here: eight pieces for the song numbers the
-// levels play, each looping from its start and small enough for the game's music
-// buffer.
+// The songs of `game`, composed here: eight pieces for the song numbers the levels
+// play and the three of the ending, each looping from its start and small enough for
+// the game's music buffer.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 struct GameSong {
     uint8_t number;        // the song number a level asks for
-    const char* fileName;  // "RPG0" + two digits + ".CMF"
+    const char* fileName;  // "RPG0" + two digits + ".CMF", or "RPGE" + three for the ending
     const char* mood;
     CmfSong (*compose)();
 };
@@ -27,5 +27,13 @@ CmfSong songDeepest();  // 13
 
 constexpr size_t GAME_SONG_COUNT = 8;
 extern const GameSong GAME_SONGS[GAME_SONG_COUNT];
+
+// The ending plays the first; the song table names the other two beside it.
+CmfSong songHomecoming();  // 20
+CmfSong songVictory();     // 21
+CmfSong songLament();      // 22
+
+constexpr size_t ENDING_SONG_COUNT = 3;
+extern const GameSong ENDING_SONGS[ENDING_SONG_COUNT];
 
 bool writeGameSongs(const std::string& dataDir);

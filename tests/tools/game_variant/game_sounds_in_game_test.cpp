@@ -1,7 +1,7 @@
 // Our game sounds through `game`'s own loaders: every sample loads into its slot with
 // the length the slot plays and was written at the slot's rate; every song a level asks
-// for is found under the game's name, fits its buffer and plays to its end on the
-// machine, sounding all the way.
+// or the ending plays is found under the game's name, fits its buffer and plays to its
+// end on the machine, sounding all the way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,10 +68,19 @@ TEST_F(GameSoundsInGameTest, EveryLevelsSongIsOurs) {
 
 class GameSongPlayTest : public MachineTest, public ::testing::WithParamInterface<size_t> {};
 
+// The level songs, then the ending's, by one running number.
+const GameSong& songAt(size_t i) {
+    return i < GAME_SONG_COUNT ? GAME_SONGS[i] : ENDING_SONGS[i - GAME_SONG_COUNT];
+}
+
+std::string songTestName(const ::testing::TestParamInfo<size_t>& param) {
+    return "song" + std::to_string(songAt(param.param).number);
+}
+
 // Plays the song the game's way (its name, its buffer) into a WAV capture and looks at
 // its loudness, second by second, until the song reports its end.
 TEST_P(GameSongPlayTest, PlaysToItsEndSoundingAllTheWay) {
-    const GameSong& g = GAME_SONGS[GetParam()];
+    const GameSong& g = songAt(GetParam());
     WorkDir dir("tools-game-song-" + std::to_string(g.number));
     ASSERT_TRUE(writeGameSongs("."));
     const double composedSeconds = [&] {
@@ -118,9 +127,8 @@ TEST_P(GameSongPlayTest, PlaysToItsEndSoundingAllTheWay) {
     EXPECT_LT(loudest, 20000.0) << g.fileName;
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelSongs, GameSongPlayTest, ::testing::Range(size_t(0), GAME_SONG_COUNT),
-                         [](const ::testing::TestParamInfo<size_t>& param) {
-                             return "song" + std::to_string(GAME_SONGS[param.param].number);
-                         });
+INSTANTIATE_TEST_SUITE_P(LevelSongs, GameSongPlayTest, ::testing::Range(size_t(0), GAME_SONG_COUNT), songTestName);
+INSTANTIATE_TEST_SUITE_P(EndingSongs, GameSongPlayTest,
+                         ::testing::Range(GAME_SONG_COUNT, GAME_SONG_COUNT + ENDING_SONG_COUNT), songTestName);
 
 }  // namespace
