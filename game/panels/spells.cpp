@@ -1,5 +1,6 @@
 // The fifteen spells. Energy is spent before the effect, so a spell that finds nothing
-// to act on still costs it; only "no spell ready" and "too little energy" refuse.
+// to act on still costs it; only "no spell ready", "too little energy" and a teleport
+// without a usable target refuse.
 #include "spells.h"
 
 #include <cstdio>
@@ -119,8 +120,9 @@ void teleportBox(uint8_t member) {
             return;
         }
         // A target never stored (or stored by another data set) would put the party into
-        // a wall or off the map: nothing happens.
+        // a wall or off the map: nothing happens, and the energy is given back.
         if (!teleportTargetValid(m)) {
+            m.magicEnergy = int16_t(m.magicEnergy + spellCosts[SPELL_TELEPORT]);
             say(NO_TELEPORT_TARGET);
             return;
         }
