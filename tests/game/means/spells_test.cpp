@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "cell_values.h"
+#include "ems_page_layout.h"
+#include "ems_slots.h"
+#include "program_run.h"
 #include "levels.h"
 #include "means_fixture.h"
 #include "spell_book.h"
@@ -318,6 +321,122 @@ TEST_F(TeleportTest, ATargetOffTheMapIsRefusedAndCostsNothing) {
         EXPECT_EQ(currentLevel, c.level);
         EXPECT_EQ(partyMembers[1].magicEnergy, 34);
     }
+}
+
+class SightTest : public SpellsTest {
+protected:
+    static constexpr uint8_t WALL_TILE = 201, OPEN_TILE = 202, ILLUSION_TILE = 203, MONSTER_TILE = 204,
+                             PARTY_TILE = 205;
+    static constexpr int16_t SHOOTER = 4;
+    void SetUp() override {
+        SpellsTest::SetUp();
+        const struct {
+            int16_t x;
+            uint8_t colour;
+        } tiles[] = {{173, WALL_TILE}, {179, OPEN_TILE}, {185, ILLUSION_TILE}, {191, MONSTER_TILE}, {17, PARTY_TILE}};
+        for (const auto& t : tiles)
+            for (int y = 194; y < 200; ++y) std::memset(bufferPlane(2) + y * SCREEN_WIDTH + t.x, t.colour, 6);
+        // A wall ahead with a shooting monster behind it, which would fire at once.
+        levelMap[AHEAD] = cell::WALL;
+        levelMap[THREE_AHEAD] = cell::ILLUSORY_WALL;
+        monsters[SHOOTER] = {PARTY_LEVEL, TWO_AHEAD, 0, 50, 2, 0, 1, 0};
+        monsterMap[TWO_AHEAD] = SHOOTER;
+        monsterAttackThreshold = -1;
+        monsterAttackCooldown = 0;
+        computeViewCells();
+    }
+    // The tile of view slot 5 r + c on the sight map.
+    static uint8_t tileAt(const Plane& plane, int slot) {
+        return pixel(plane, 250 + 6 * (slot % 5) + 2, 30 + 6 * (slot / 5) + 2);
+    }
+};
+
+TEST_F(SightTest, TheWallOpensOnlyForThePictureAndNothingBehindItActs) {
+    std::map<std::string, Plane> looks;
+    ready(SPELL_MAGIC_SIGHT, 12);
+    ASSERT_TRUE(cast("at 300 snap map\n+100 click 100 100\n", 0, &looks));
+    EXPECT_EQ(levelMap[AHEAD], cell::WALL) << "the wall is back";
+    EXPECT_EQ(viewValues[SLOT_AHEAD], cell::WALL);
+    EXPECT_EQ(worldTicks, 0) << "no world tick while the wall is open";
+    EXPECT_EQ(busyProjectiles(), 0) << "the monster behind the wall did not shoot";
+    EXPECT_EQ(monsterMap[TWO_AHEAD], SHOOTER) << "nor walk";
+    EXPECT_EQ(monsterAttackCooldown, 0);
+    EXPECT_EQ(partyMembers[0].magicEnergy, 0);
+    EXPECT_EQ(partyHitTimer, 0);
+
+    ASSERT_TRUE(looks.count("map"));
+    const Plane& map = looks["map"];
+    EXPECT_EQ(tileAt(map, SLOT_AHEAD), WALL_TILE) << "the map shows the wall put back";
+    EXPECT_EQ(tileAt(map, SLOT_TWO_AHEAD), MONSTER_TILE);
+    EXPECT_EQ(tileAt(map, SLOT_THREE_AHEAD), ILLUSION_TILE);
+    EXPECT_EQ(tileAt(map, SLOT_BEHIND), OPEN_TILE);
+    EXPECT_EQ(tileAt(map, SLOT_LEFT), WALL_TILE);
+    EXPECT_EQ(tileAt(map, SLOT_PARTY), PARTY_TILE);
+    EXPECT_EQ(textOnRow(map, 134, 7), TIME_STANDS_STILL);
+
+    // The same view with the wall really open lets the monster shoot: the setup would
+    // show a sight that ran the world.
+    levelMap[AHEAD] = cell::FLOOR;
+    computeViewCells();
+    drawDungeonView();
+    EXPECT_EQ(busyProjectiles(), 1);
+}
+
+class StrikeTest : public SpellsTest {
+protected:
+    static void fillExplosionSlot(const std::vector<uint8_t>& bytes) {
+        mapEmsPage(EXPLOSION_SLOT, 0);
+        std::memcpy(memoryAt(FarPtr{physicalPageSegment(0), 0}), bytes.data(), bytes.size());
+    }
+};
+
+// The strike's sprite page missing, EMS slot 9 keeps what was there before: a picture's
+// raw pixels are no sprite table and draw nothing.
+TEST_F(StrikeTest, AMissingSpritePageDrawsNothingButStillStrikes) {
+    const std::vector<std::vector<uint8_t>> stale = {
+        std::vector<uint8_t>(EMS_SLOT_BYTES, 0x01),
+        std::vector<uint8_t>(EMS_SLOT_BYTES, 0),  // a burst picture's empty corner
+        std::vector<uint8_t>(EMS_SLOT_BYTES, 0x41),
+    };
+    for (size_t k = 0; k < stale.size(); ++k) {
+        SCOPED_TRACE(k);
+        fillExplosionSlot(stale[k]);
+        for (PartyMember& m : partyMembers) m.hitPoints = 100;
+        worldTicks = 0;
+        ASSERT_TRUE(runScripted("", [] { playExplosion(EXPLOSION_STRIKE); }));
+        EXPECT_EQ(worldTicks, 9);
+        EXPECT_TRUE(filled(5, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, TICK_COLOUR)) << "nothing drawn over the tick";
+        int16_t lost = 0;
+        for (const PartyMember& m : partyMembers) lost = int16_t(lost + 100 - m.hitPoints);
+        EXPECT_GE(lost, 25);
+        EXPECT_LE(lost, 44);
+    }
+}
+
+TEST_F(StrikeTest, TheSpritePageDrawsItsStrikeOnAMembersColumn) {
+    std::vector<uint8_t> page(SPRITE_TABLE_SIZE + 3 * (2 + 4 * 4), 0);
+    for (uint8_t s = 0; s < 3; ++s) {
+        const size_t start = SPRITE_TABLE_SIZE + s * 18;
+        page[2 * s] = uint8_t(start);
+        page[2 * s + 1] = uint8_t(start >> 8);
+        page[start] = 4;
+        page[start + 1] = 4;
+        std::memset(page.data() + start + 2, 90 + s, 16);
+    }
+    writeBytes("REX3.PEM", page);
+    ASSERT_TRUE(runScripted("", [] { playExplosion(EXPLOSION_STRIKE); }));
+    int column = -1;
+    for (int m = 0; m < 3; ++m)
+        if (pixel(5, 42 + 72 * m, 0) == 92) column = m;
+    EXPECT_GE(column, 0) << "the last sprite lies on one member's column";
+}
+
+TEST_F(StrikeTest, OtherKindsDoNothing) {
+    ASSERT_TRUE(runScripted("", [] {
+        playExplosion(0);
+        playExplosion(3);
+    }));
+    EXPECT_EQ(worldTicks, 0);
 }
 
 }  // namespace
