@@ -111,12 +111,16 @@ TEST_F(RestTest, ADeadMemberMakesThePartyLieDownButIsNeitherHealedNorWoken) {
     partyMembers[2].poison = 3;
     partyMembers[2].faceX = 7 * 32;
     partyMembers[1].poison = 3;
+    partyMembers[0].disease = 6;
     ASSERT_TRUE(rest());
     EXPECT_EQ(ticksBefore(FACE_HAPPY), 1u) << "the living are fit after one tick";
     EXPECT_EQ(partyMembers[2].hitPoints, 0);
     EXPECT_EQ(partyMembers[2].poison, 3) << "the dead's poison does not rise";
     EXPECT_EQ(face(2), FACE_DEAD);
     EXPECT_EQ(partyMembers[1].poison, 4) << "the living's does";
+    EXPECT_EQ(partyMembers[1].disease, 0) << "only an affliction there rises";
+    EXPECT_EQ(partyMembers[0].disease, 7);
+    EXPECT_EQ(partyMembers[0].poison, 0);
     EXPECT_EQ(partyMembers[1].faceTimer, 1);
 }
 
