@@ -138,7 +138,11 @@ void showItemName(int16_t item, uint8_t frames) {
     if (!validItem(item)) return;
     const int16_t name = items[item].nameIndex;
     if (name < 0 || name >= int16_t(ITEM_NAME_COUNT)) return;
-    say(itemNames[name], frames);
+    // A name that fills its field has no terminator: it ends with its field.
+    char shown[ITEM_NAME_SIZE];
+    std::memcpy(shown, itemNames[name], ITEM_NAME_SIZE - 1);
+    shown[ITEM_NAME_SIZE - 1] = '\0';
+    say(shown, frames);
 }
 
 void takeIntoHand(int16_t item) {

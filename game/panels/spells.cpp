@@ -1,5 +1,6 @@
 // The fifteen spells. Energy is spent before the effect, so a spell that finds nothing
-// to act on still costs it; only "no spell ready" and "too little energy" refuse.
+// to act on still costs it; only "no spell ready", "too little energy" and a teleport
+// without a usable target refuse.
 #include "spells.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "cell_values.h"
 #include "combat.h"
+#include "dos.h"
 #include "ems_slots.h"
 #include "ems_store.h"
 #include "font.h"
@@ -119,8 +121,9 @@ void teleportBox(uint8_t member) {
             return;
         }
         // A target never stored (or stored by another data set) would put the party into
-        // a wall or off the map: nothing happens.
+        // a wall or off the map: nothing happens, and the energy is given back.
         if (!teleportTargetValid(m)) {
+            m.magicEnergy = int16_t(m.magicEnergy + spellCosts[SPELL_TELEPORT]);
             say(NO_TELEPORT_TARGET);
             return;
         }
@@ -238,13 +241,16 @@ void playExplosion(uint8_t kind) {
                 if (cpuType == FAST_PROCESSOR) waitScaled(10);
             }
     } else if (kind == EXPLOSION_STRIKE) {
+        // Without its file the slot still holds the last burst's pixels, which are no
+        // sprite table: the strike then falls unseen.
+        const bool drawn = dosFileExists("REX3.PEM");
         loadFileToEmsPage(EXPLOSION_SLOT, EMS_LOAD_PAGE, "REX3.PEM");
         const uint8_t m = uint8_t(randomBelow(3));
         const int16_t x = int16_t(42 + 72 * m);
         for (int round = 0; round < 3; ++round) {
             for (uint8_t sprite = 0; sprite < 3; ++sprite) {
                 advanceWorldTick();
-                drawEmsSprite(EXPLOSION_SLOT, EMS_LOAD_PAGE, sprite, 5, x, 0);
+                if (drawn) drawEmsSprite(EXPLOSION_SLOT, EMS_LOAD_PAGE, sprite, 5, x, 0);
                 showBuffer(5);
                 if (sprite == 0 && round == 1) damagePartyMember(m, int16_t(25 + randomBelow(20)));
             }
