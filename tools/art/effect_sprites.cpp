@@ -93,7 +93,8 @@ void paintMissile(Canvas& c, int type, int size) {
             const float head = 1.1f - d / (r * 0.55f);
             const float spiral = std::cos(a * 2 - d / r * 4.5f);
             const float tail = spiral > 0.6f && d < r * 1.3f ? 0.75f - d / (r * 1.9f) : 0.0f;
-            return std::max(head, tail) + 0.1f * (hashNoise(x, y, seed) - 0.5f);
+            const float v = std::max(head, tail);
+            return v > 0 ? v + 0.1f * (hashNoise(x, y, seed) - 0.5f) : 0.0f;
         });
         break;
     }
@@ -212,10 +213,11 @@ Canvas paintResurrectionPicture() {
         const float cx = float(bx) + 15.5f;
         // A beam of light falling on the face, widening as the life returns.
         paintLight(c, bx, 0, s.width, s.height, cx, 17, P().gold, [&](float, float, int x, int y) {
-            const float across = std::abs(float(x) + 0.5f - cx) / (3 + 9 * rise);
-            const float down = float(y) / float(s.height) <= rise * 1.1f ? 1.0f : 0.0f;
-            const float shimmer = 0.25f * (hashNoise(x, y + f, 9) - 0.5f);
-            return (0.75f - across * 0.8f + shimmer) * down * fade * (hashNoise(x, y, 11 + uint32_t(f)) < 0.75f);
+            const float across = std::abs(float(x) + 0.5f - cx) / (3 + 8 * rise);
+            const float down = clamp01((rise * 1.15f - float(y) / float(s.height)) * 4);
+            const float shimmer = 0.15f * (hashNoise(x, y + f, 9) - 0.5f);
+            const float v = (0.7f - across * across * 0.7f) * down * fade;
+            return v > 0 ? v + shimmer : 0.0f;
         });
         ArtRandom rnd(uint32_t(20 + f));
         for (int n = 0; n < 6 + f; ++n) {
@@ -243,7 +245,8 @@ Canvas paintBurstPicture() {
             const float ring = 1 - std::abs(d - ringR) / (1.5f + 2 * t);
             const float rays = std::pow(std::abs(std::cos(a * 4 + t * 2)), 12.0f) * (1 - d / (ringR + 4)) * (1 - t);
             const float heart = core > 0 ? 1.2f - d / core : 0.0f;
-            return std::max({ring * (1 - t * 0.6f), rays, heart}) + 0.1f * (hashNoise(x, y, uint32_t(f)) - 0.5f);
+            const float v = std::max({ring * (1 - t * 0.6f), rays, heart});
+            return v > 0 ? v + 0.1f * (hashNoise(x, y, uint32_t(f)) - 0.5f) : 0.0f;
         });
         ArtRandom rnd(uint32_t(60 + f));
         for (int n = 0; n < 8; ++n) {
@@ -282,7 +285,8 @@ std::vector<Sprite> bangSprites() {
             const float rays = std::pow(std::abs(std::cos(a * (k == 0 ? 2 : 3) + 0.4f)), 16.0f);
             const float reach = k == 0 ? 11.0f : 18.0f;
             const float core = k == 0 ? 1.2f - d / 7 : 0.9f - std::abs(d - 9) / 3;
-            return std::max(core, rays * (1.1f - d / reach)) + 0.1f * (hashNoise(x, y, 5) - 0.5f);
+            const float v = std::max(core, rays * (1.1f - d / reach));
+            return v > 0 ? v + 0.1f * (hashNoise(x, y, 5) - 0.5f) : 0.0f;
         });
         sprites.push_back(spriteOf(c));
     }
@@ -296,7 +300,7 @@ std::vector<Sprite> strikeSprites() {
         Canvas c(W, H, 0);
         const int bottom = k == 0 ? 96 : H - 6;
         // The bolt: a jagged path from the top, a bright core in a blue glow.
-        ArtRandom rnd(uint32_t(41 + (k == 2 ? 0 : k)));
+        ArtRandom rnd(41);   // one path: the bolt grows, lands, then fades
         std::vector<Point> path;
         float x = 14;
         for (int y = 0; y <= bottom; y += 8) {

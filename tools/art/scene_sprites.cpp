@@ -150,8 +150,10 @@ void addWallPicture(std::vector<Sprite>& sprites, WallPainting art) {
     for (int k = 0; k < 3; ++k) {
         Canvas left;
         paintLeftSide(left, LEFT_SIDE_PLACES[k], RIGHT_SIDE_PLACES[k], float(k + 1), art);
-        sprites.push_back(cutSprite(left, LEFT_SIDE_PLACES[k].x, LEFT_SIDE_PLACES[k].y));
-        sprites.push_back(cutSprite(mirrored(left), RIGHT_SIDE_PLACES[k].x, RIGHT_SIDE_PLACES[k].y));
+        // Both faces as wide as the picture's columns, so the pair mirrors exactly.
+        const int width = int(2 * VIEW_MIDDLE_X) + 1 - LEFT_SIDE_PLACES[k].x - RIGHT_SIDE_PLACES[k].x;
+        sprites.push_back(cutSprite(left, LEFT_SIDE_PLACES[k].x, LEFT_SIDE_PLACES[k].y, width));
+        sprites.push_back(cutSprite(mirrored(left), RIGHT_SIDE_PLACES[k].x, RIGHT_SIDE_PLACES[k].y, width));
     }
 }
 
@@ -180,11 +182,11 @@ void buildChest(Form& f) {
     f.shape({{-0.46f, 0.42f}, {0.46f, 0.42f}, {0.5f, 0.55f}, {-0.5f, 0.55f}}, 0.02f, lid, 0.3f);
     f.ball(0, 0.42f, 0.46f, 0.17f, -0.1f, lid);
     for (float x : {-0.32f, 0.32f}) {
-        f.shape({{x - 0.06f, 0.3f}, {x + 0.06f, 0.3f}, {x + 0.06f, 1.0f}, {x - 0.06f, 1.0f}}, 0.1f, iron, 0.4f);
+        f.shape({{x - 0.06f, 0.3f}, {x + 0.06f, 0.3f}, {x + 0.06f, 1.0f}, {x - 0.06f, 1.0f}}, 0.22f, iron, 0.4f);
     }
-    f.limb(-0.5f, 0.56f, 0.5f, 0.56f, 0.025f, 0.025f, 0.12f, iron);
-    f.shape({{-0.09f, 0.5f}, {0.09f, 0.5f}, {0.09f, 0.7f}, {-0.09f, 0.7f}}, 0.16f, gold, 0.3f);
-    f.ball(0, 0.62f, 0.025f, 0.035f, 0.22f, f.material({P().grey, 0.05f, 0.1f, FormTexture::Smooth, 0, false}));
+    f.limb(-0.5f, 0.56f, 0.5f, 0.56f, 0.025f, 0.025f, 0.24f, iron);
+    f.shape({{-0.09f, 0.5f}, {0.09f, 0.5f}, {0.09f, 0.7f}, {-0.09f, 0.7f}}, 0.28f, gold, 0.3f);
+    f.ball(0, 0.62f, 0.025f, 0.035f, 0.34f, f.material({P().grey, 0.05f, 0.1f, FormTexture::Smooth, 0, false}));
 }
 
 void buildStatue(Form& f) {
@@ -227,7 +229,7 @@ void buildAltar(Form& f) {
 
 }  // namespace
 
-Sprite cutSprite(const Canvas& c, int x, int y) {
+Sprite cutSprite(const Canvas& c, int x, int y, int width) {
     int right = x, bottom = y;
     for (int yy = y; yy < c.height; ++yy)
         for (int xx = x; xx < c.width; ++xx)
@@ -236,7 +238,7 @@ Sprite cutSprite(const Canvas& c, int x, int y) {
                 bottom = std::max(bottom, yy);
             }
     Sprite s;
-    s.width = std::min(SPRITE_MAX_WIDTH, right - x + 1);
+    s.width = std::min(SPRITE_MAX_WIDTH, width > 0 ? width : right - x + 1);
     s.height = std::min(SPRITE_MAX_HEIGHT, bottom - y + 1);
     for (int yy = 0; yy < s.height; ++yy)
         for (int xx = 0; xx < s.width; ++xx) s.pixels.push_back(c.get(x + xx, y + yy));

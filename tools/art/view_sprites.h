@@ -47,5 +47,5 @@ std::vector<Sprite> sceneObjectSprites(int n);
 std::vector<Sprite> wallPictureSprites(int n);
 
 // Cuts the sprite whose top-left corner is (x, y) out of a view-sized painting: up to the
-// last painted column and row.
-Sprite cutSprite(const Canvas& c, int x, int y);
+// last painted column and row, or `width` columns wide when given.
+Sprite cutSprite(const Canvas& c, int x, int y, int width = 0);
