@@ -100,10 +100,9 @@ uint8_t runeStone(float u, float v, int x, int y) {
 }
 
 // Paints `art` onto the front face at depth d (its top-left corner at the place), or onto
-// the left side face of the cell from depth d to d + 1 (top-left at the near top corner,
-// its far edge where the mirrored right place begins).
+// the left side face of its cell (top-left at the near top corner, its far edge where the
+// mirrored right place begins).
 void paintFront(Canvas& c, const Place& p, float d, WallPainting art) {
-    const float s = screenScale(d);
     const float x0 = float(p.x), x1 = 2 * VIEW_MIDDLE_X + 1 - float(p.x);
     const float top = float(p.y), bottom = screenY(PICTURE_BOTTOM, d);
     for (int y = p.y; y < int(bottom); ++y)
@@ -111,10 +110,9 @@ void paintFront(Canvas& c, const Place& p, float d, WallPainting art) {
             const uint8_t v = art((float(x) + 0.5f - x0) / (x1 - x0), (float(y) + 0.5f - top) / (bottom - top), x, y);
             if (v) c.set(x, y, v);
         }
-    (void)s;
 }
 
-void paintLeftSide(Canvas& c, const Place& p, const Place& mirrored, float d, WallPainting art) {
+void paintLeftSide(Canvas& c, const Place& p, const Place& mirrored, WallPainting art) {
     const auto depthAt = [](float sx) { return 0.5f * FOCAL / (VIEW_MIDDLE_X - sx) - DEPTH_SHIFT; };
     const int lastX = int(2 * VIEW_MIDDLE_X) - mirrored.x;
     const float d0 = depthAt(float(p.x)), d1 = depthAt(float(lastX) + 1);
@@ -129,7 +127,6 @@ void paintLeftSide(Canvas& c, const Place& p, const Place& mirrored, float d, Wa
             if (colour) c.set(x, y, colour);
         }
     }
-    (void)d;
 }
 
 Canvas mirrored(const Canvas& c) {
@@ -149,7 +146,7 @@ void addWallPicture(std::vector<Sprite>& sprites, WallPainting art) {
     }
     for (int k = 0; k < 3; ++k) {
         Canvas left;
-        paintLeftSide(left, LEFT_SIDE_PLACES[k], RIGHT_SIDE_PLACES[k], float(k + 1), art);
+        paintLeftSide(left, LEFT_SIDE_PLACES[k], RIGHT_SIDE_PLACES[k], art);
         // Both faces as wide as the picture's columns, so the pair mirrors exactly.
         const int width = int(2 * VIEW_MIDDLE_X) + 1 - LEFT_SIDE_PLACES[k].x - RIGHT_SIDE_PLACES[k].x;
         sprites.push_back(cutSprite(left, LEFT_SIDE_PLACES[k].x, LEFT_SIDE_PLACES[k].y, width));

@@ -153,7 +153,6 @@ void renderFormAt(Canvas& canvas, float ox, float oy, float scale, int bx0, int 
     };
     // Shade, then draw the seams where a nearer part's edge lies over a farther one.
     std::vector<uint8_t> out(size_t(w) * size_t(h), 0);
-    std::vector<std::pair<int, int>> glowCentres;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Hit& hit = hits[size_t(y * w + x)];
@@ -187,7 +186,6 @@ void renderFormAt(Canvas& canvas, float ox, float oy, float scale, int bx0, int 
         if (!at(x, y)) continue;
         const Hit& hit = hits[size_t(y * w + x)];
         if (hit.covered && hit.z > p.z + 0.02f && hit.material != p.material) continue;   // hidden behind
-        glowCentres.push_back({x, y});
         out[size_t(y * w + x)] = m.ramp.at(int(m.ramp.count) - 1 - int(m.ramp.count) / 4);
     }
     for (int y = 0; y < h; ++y)
