@@ -32,6 +32,7 @@ enum class FileLayout : uint8_t {
     LevelEvents,    // "RACT" n ".DUN": 200 event records
     MessageFile,    // "R" n ".MES": a count byte, the record length, the records
     PictureBank,    // a count byte, then that many records of a 6-bit palette and 64000 pixels
+    SpritePage,     // ".PEM": 128 sprite offsets and the sprites, at most an EMS slot
 };
 
 struct ProgramFile {
@@ -90,6 +91,33 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RKIT1.QXP", FileLayout::ScreenPicture, "game"},
     {"RKIT1a.QXP", FileLayout::ScreenPicture, "game"},
     {"RKIT2.QXP", FileLayout::ScreenPicture, "game"},
+
+    // game: the view's sprites and the spell effects
+    {"RMON1.PIC", FileLayout::RawPicture, "game"},
+    {"RMON2.PIC", FileLayout::RawPicture, "game"},
+    {"RMON3.PIC", FileLayout::RawPicture, "game"},
+    {"RMON4.PIC", FileLayout::RawPicture, "game"},
+    {"RMON5.PIC", FileLayout::RawPicture, "game"},
+    {"RMON6.PIC", FileLayout::RawPicture, "game"},
+    {"RMON7.PIC", FileLayout::RawPicture, "game"},
+    {"RMON8.PIC", FileLayout::RawPicture, "game"},
+    {"RF1.PIC", FileLayout::RawPicture, "game"},
+    {"RF2.PIC", FileLayout::RawPicture, "game"},
+    {"RF3.PIC", FileLayout::RawPicture, "game"},
+    {"RF4.PIC", FileLayout::RawPicture, "game"},
+    {"RF5.PIC", FileLayout::RawPicture, "game"},
+    {"RF6.PIC", FileLayout::RawPicture, "game"},
+    {"RPG001.PIC", FileLayout::RawPicture, "game"},
+    {"EMS19.PIC", FileLayout::RawPicture, "game"},
+    {"REX1.PIC", FileLayout::RawPicture, "game"},
+    {"REX2.PIC", FileLayout::RawPicture, "game"},
+    {"RKNALL.PEM", FileLayout::SpritePage, "game"},
+    {"RKISTE.PEM", FileLayout::SpritePage, "game"},
+    {"REX3.PEM", FileLayout::SpritePage, "game"},
+    {"RSC50.PEM", FileLayout::SpritePage, "game"},
+    {"RSC1.PEM", FileLayout::SpritePage, "game"},
+    {"RSC2.PEM", FileLayout::SpritePage, "game"},
+    {"RSC3.PEM", FileLayout::SpritePage, "game"},
 
     // game: sound effects and songs
     {"RPG1.REV", FileLayout::SoundEffect, "game"},

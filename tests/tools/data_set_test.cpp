@@ -1,5 +1,5 @@
 // Builds the data set with `qor_build_data` as `./qor` does, within its time limit, and
-// checks every file `intro` and `creator` open: there (names matched without regard to
+// checks every file the programs open: there (names matched without regard to
 // case, as DOS does), of the size its layout gives, and readable as that layout.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "cmf_reader.h"
 #include "data_set_files.h"
+#include "ems_page_layout.h"
 #include "font_file.h"
 #include "game_tables.h"
 #include "message_file.h"
@@ -58,6 +59,21 @@ std::string screenPictureProblem(const Bytes& f) {
         }
     }
     if (pixels < SCREEN_PIXELS) return "fewer than 64000 pixels";
+    return "";
+}
+
+// Every one of the 128 table entries must lead to a whole sprite inside the file, as the
+// bounded sprite drawing of the game requires to draw it at all.
+std::string spritePageProblem(const Bytes& f) {
+    if (f.size() > EMS_SLOT_BYTES) return "larger than an EMS slot";
+    if (f.size() < SPRITE_TABLE_SIZE) return "shorter than its table";
+    for (size_t k = 0; k < SPRITE_TABLE_ENTRIES; ++k) {
+        const size_t at = size_t(f[2 * k]) | size_t(f[2 * k + 1]) << 8;
+        if (at < SPRITE_TABLE_SIZE || at + SPRITE_HEADER_SIZE > f.size()) return "a table entry outside the page";
+        const int width = int8_t(f[at]), height = f[at + 1];
+        if (width <= 0 || height <= 0) return "a sprite of no size";
+        if (at + SPRITE_HEADER_SIZE + size_t(width) * size_t(height) > f.size()) return "a sprite running off the page";
+    }
     return "";
 }
 
@@ -114,6 +130,8 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
                 if (f[r + i] > 63) return "a palette component above 63";
         return "";
     }
+    case FileLayout::SpritePage:
+        return spritePageProblem(f);
     }
     return "unknown layout";
 }

@@ -2,6 +2,7 @@
 // themes join the list here, one kit pair per letter, as their themes are painted.
 #include "art.h"
 #include "game_pictures.h"
+#include "view_sprites.h"
 
 std::vector<GamePicture> gamePictures() {
     std::vector<GamePicture> pictures;
@@ -12,7 +13,26 @@ std::vector<GamePicture> gamePictures() {
     pictures.push_back({"RKIT1.QXP", kit1, false});
     pictures.push_back({"RKIT1a.QXP", kit1, false});   // the start-up's palette, then overwritten by level 5's
     pictures.push_back({"RKIT2.QXP", paintWallKit(2), false});
+    for (int n = 1; n <= MONSTER_PICTURE_COUNT; ++n)
+        pictures.push_back({"RMON" + std::to_string(n) + ".PIC", paintMonsterPicture(n), true});
+    for (int type = 1; type <= MISSILE_TYPES; ++type)
+        pictures.push_back({"RF" + std::to_string(type) + ".PIC", paintMissilePicture(type), true});
+    pictures.push_back({"RPG001.PIC", paintThrownItemPicture(), true});
+    pictures.push_back({"EMS19.PIC", paintDeathBurstPicture(), true});
+    pictures.push_back({"REX1.PIC", paintResurrectionPicture(), true});
+    pictures.push_back({"REX2.PIC", paintBurstPicture(), true});
     return pictures;
+}
+
+// "RSC50.PEM" and "RSC1.PEM" are in the slots from the start; "RSC2.PEM" (an altar, slot
+// 0) and "RSC3.PEM" (a shield and a rune stone, slot 1) are for the events to load.
+std::vector<GameSpritePage> gameSpritePages() {
+    return {
+        {"RKNALL.PEM", bangSprites()},          {"RKISTE.PEM", chestSprites()},
+        {"REX3.PEM", strikeSprites()},          {"RSC50.PEM", sceneObjectSprites(50)},
+        {"RSC1.PEM", wallPictureSprites(1)},    {"RSC2.PEM", sceneObjectSprites(2)},
+        {"RSC3.PEM", wallPictureSprites(3)},
+    };
 }
 
 bool writeGamePictures(const std::string& dataDir) {
@@ -23,5 +43,7 @@ bool writeGamePictures(const std::string& dataDir) {
                           : writeQxpPicture(path, picture.canvas.pixels, gamePalette().rgb)) &&
              ok;
     }
+    for (const GameSpritePage& page : gameSpritePages())
+        ok = writeSpritePage(dataDir + "/" + page.fileName, page.sprites) && ok;
     return ok;
 }

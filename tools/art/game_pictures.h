@@ -1,6 +1,7 @@
 // The game's pictures before they are written: the portrait sheets ("CHARA0.PIC" ..
-// "CHARA5.PIC"), the decor kit ("RKIT0.QXP") and the wall kits ("RKIT1.QXP", "RKIT1a.QXP",
-// "RKIT2.QXP"), with the places in them that the game copies from.
+// "CHARA5.PIC"), the decor kit ("RKIT0.QXP"), the wall kits ("RKIT1.QXP", "RKIT1a.QXP",
+// "RKIT2.QXP"), the view's sprites and their sprite pages, with the places in them that
+// the game copies from.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "canvas.h"
 #include "palettes.h"
+#include "sprite_page.h"
 
 // A portrait sheet: face frame f is the 31 x 32 block at (32 f, 0); the spell icons lie
 // below, icon s the 20 x 16 block at (20 s, 32).
@@ -38,3 +40,10 @@ struct GamePicture {
 };
 // Every picture file of the game that our art paints, in the order they are written.
 std::vector<GamePicture> gamePictures();
+
+// The game's sprite pages (".PEM"), written beside the pictures.
+struct GameSpritePage {
+    std::string fileName;
+    std::vector<Sprite> sprites;
+};
+std::vector<GameSpritePage> gameSpritePages();
