@@ -108,15 +108,20 @@ Script& Script::save(const std::string& name) {
     click(OPTIONS_SAVE.x, OPTIONS_SAVE.y, 400);
     click(DIALOG_NEW.x, DIALOG_NEW.y, 400);
     type(name, 100 * int(name.size()) + 200);
-    return key("enter", 600);
+    key("enter", 300);
+    return park();
 }
 
 Script& Script::load(int listRow) {
     click(OPTIONS_BUTTON.x, OPTIONS_BUTTON.y, 400);
     click(OPTIONS_LOAD.x, OPTIONS_LOAD.y, 400);
     click(60, 35 + 11 * listRow, 300);
-    return click(DIALOG_ACTION.x, DIALOG_ACTION.y, 800);
+    click(DIALOG_ACTION.x, DIALOG_ACTION.y, 300);
+    return park();
 }
+
+// Over the panel's picture, where the cursor covers neither the view nor the status line.
+Script& Script::park() { return line("move 260 60", 200); }
 
 Script& Script::optionsQuit() {
     click(OPTIONS_BUTTON.x, OPTIONS_BUTTON.y, 400);

@@ -64,6 +64,7 @@ public:
     Script& save(const std::string& name);
     Script& load(int listRow);   // the dialog's row 0.. of the files found
     Script& optionsQuit();
+    Script& park();   // the pointer where it covers nothing a test looks at
     Script& quit();
     int now() const { return t_; }
     const std::string& text() const { return text_; }
