@@ -223,7 +223,9 @@ void fallThroughPit() {
     playSoundEffect(FALL_SAMPLE);
 }
 
+bool runFramePass() { return runPass() == PassResult::Continue; }
+
 void runFrameLoop() {
-    while (runPass() == PassResult::Continue) {
+    while (runFramePass()) {
     }
 }

@@ -8,6 +8,8 @@ constexpr int16_t FOOD_ROUND_STEPS = 31;   // every 31st counted step costs food
 
 // Runs passes until the program should end (won, quit); the caller then takes the exit path.
 void runFrameLoop();
+// One pass; false when the program should end. The benchmark times passes one by one.
+bool runFramePass();
 
 // The steps of a pass that the tests drive one by one.
 void countStep();             // the step count, the upkeep and the cell tests of the step
