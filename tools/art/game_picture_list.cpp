@@ -2,6 +2,8 @@
 // themes join the list here, one kit pair per letter, as their themes are painted.
 #include "art.h"
 #include "game_pictures.h"
+#include "item_icons.h"
+#include "modal_pictures.h"
 
 std::vector<GamePicture> gamePictures() {
     std::vector<GamePicture> pictures;
@@ -12,6 +14,8 @@ std::vector<GamePicture> gamePictures() {
     pictures.push_back({"RKIT1.QXP", kit1, false});
     pictures.push_back({"RKIT1a.QXP", kit1, false});   // the start-up's palette, then overwritten by level 5's
     pictures.push_back({"RKIT2.QXP", paintWallKit(2), false});
+    for (int page = 0; page < 3; ++page)
+        pictures.push_back({"GEG" + std::to_string(page + 1) + ".PIC", paintItemIconSheet(page), true});
     return pictures;
 }
 
@@ -23,5 +27,5 @@ bool writeGamePictures(const std::string& dataDir) {
                           : writeQxpPicture(path, picture.canvas.pixels, gamePalette().rgb)) &&
              ok;
     }
-    return ok;
+    return writeModalPictures(dataDir) && ok;
 }
