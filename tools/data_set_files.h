@@ -33,6 +33,8 @@ enum class FileLayout : uint8_t {
     MessageFile,    // "R" n ".MES": a count byte, the record length, the records
     PictureBank,    // a count byte, then that many records of a 6-bit palette and 64000 pixels
     SpritePage,     // ".PEM": 128 sprite offsets and the sprites, at most an EMS slot
+    BoxPicture,     // ".QXB": run-length coded rectangle whose data fits a 64000-byte buffer
+    PaletteFile,    // ".PAL": 768 bytes, each 0 to 63
 };
 
 struct ProgramFile {
@@ -91,6 +93,36 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RKIT1.QXP", FileLayout::ScreenPicture, "game"},
     {"RKIT1a.QXP", FileLayout::ScreenPicture, "game"},
     {"RKIT2.QXP", FileLayout::ScreenPicture, "game"},
+    {"GEG1.PIC", FileLayout::RawPicture, "game"},
+    {"GEG2.PIC", FileLayout::RawPicture, "game"},
+    {"GEG3.PIC", FileLayout::RawPicture, "game"},
+
+    // game: boxes and modal screens
+    {"RBOX3.QXB", FileLayout::BoxPicture, "game"},
+    {"RBOX4.QXB", FileLayout::BoxPicture, "game"},
+    {"RBOX5.QXB", FileLayout::BoxPicture, "game"},
+    {"RBOX6.QXB", FileLayout::BoxPicture, "game"},
+    {"RBOX7.QXB", FileLayout::BoxPicture, "game"},
+    {"RBOX8.QXB", FileLayout::BoxPicture, "game"},
+    {"RBOX9.QXB", FileLayout::BoxPicture, "game"},
+    {"RBOX10.QXB", FileLayout::BoxPicture, "game"},
+    {"RG0.QXB", FileLayout::BoxPicture, "game"},
+    {"RG1.QXB", FileLayout::BoxPicture, "game"},
+    {"RG2.QXB", FileLayout::BoxPicture, "game"},
+    {"RG3.QXB", FileLayout::BoxPicture, "game"},
+    {"RC1.QXB", FileLayout::BoxPicture, "game"},
+    {"RC2.QXB", FileLayout::BoxPicture, "game"},
+    {"RE1.QXB", FileLayout::BoxPicture, "game"},
+    {"RE2.QXB", FileLayout::BoxPicture, "game"},
+    {"FILKIT1.PIC", FileLayout::RawPicture, "game"},
+    {"RKARTE.PIC", FileLayout::RawPicture, "game"},
+    {"RSTR1.PIC", FileLayout::RawPicture, "game"},
+    {"RSTR2.PIC", FileLayout::RawPicture, "game"},
+    {"RYEAH.PIC", FileLayout::RawPicture, "game"},
+    {"RSTR3.PIC", FileLayout::RawPicture, "game"},
+    {"REXT1.PIC", FileLayout::RawPicture, "game"},
+    {"RK001.PIC", FileLayout::RawPicture, "game"},
+    {"RHELL.PAL", FileLayout::PaletteFile, "game"},
 
     // game: the view's sprites and the spell effects
     {"RMON1.PIC", FileLayout::RawPicture, "game"},

@@ -77,6 +77,27 @@ std::string spritePageProblem(const Bytes& f) {
     return "";
 }
 
+// A ".QXB": the header's window gives the size; its coded data must fit a buffer and
+// yield that many pixels.
+std::string boxPictureProblem(const Bytes& f) {
+    if (f.size() <= PCX_HEADER_SIZE) return "too short";
+    if (f.size() - PCX_HEADER_SIZE > SCREEN_PIXELS) return "coded data larger than a buffer";
+    const long w = long(getI16At(f, 8)) - getI16At(f, 4) + 1, h = long(getI16At(f, 10)) - getI16At(f, 6) + 1;
+    if (w < 1 || h < 1 || w > 320 || w * h > long(SCREEN_PIXELS)) return "a window outside the screen";
+    size_t pixels = 0, at = PCX_HEADER_SIZE;
+    while (pixels < size_t(w * h) && at < f.size()) {
+        const uint8_t b = f[at++];
+        if (b <= 0xC0) {
+            ++pixels;
+        } else {
+            if (at >= f.size()) return "run without its value";
+            ++at;
+            pixels += b & 0x3F;
+        }
+    }
+    return pixels < size_t(w * h) ? "fewer pixels than its window" : "";
+}
+
 std::string layoutProblem(FileLayout layout, const Bytes& f) {
     switch (layout) {
     case FileLayout::Font:
@@ -132,6 +153,13 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
     }
     case FileLayout::SpritePage:
         return spritePageProblem(f);
+    case FileLayout::BoxPicture:
+        return boxPictureProblem(f);
+    case FileLayout::PaletteFile:
+        if (f.size() != PCX_PALETTE_SIZE) return "not 768 bytes";
+        for (uint8_t v : f)
+            if (v > 63) return "a component above 63";
+        return "";
     }
     return "unknown layout";
 }

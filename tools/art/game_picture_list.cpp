@@ -3,6 +3,8 @@
 #include "art.h"
 #include "game_pictures.h"
 #include "view_sprites.h"
+#include "item_icons.h"
+#include "modal_pictures.h"
 
 std::vector<GamePicture> gamePictures() {
     std::vector<GamePicture> pictures;
@@ -21,6 +23,8 @@ std::vector<GamePicture> gamePictures() {
     pictures.push_back({"EMS19.PIC", paintDeathBurstPicture(), true});
     pictures.push_back({"REX1.PIC", paintResurrectionPicture(), true});
     pictures.push_back({"REX2.PIC", paintBurstPicture(), true});
+    for (int page = 0; page < 3; ++page)
+        pictures.push_back({"GEG" + std::to_string(page + 1) + ".PIC", paintItemIconSheet(page), true});
     return pictures;
 }
 
@@ -45,5 +49,5 @@ bool writeGamePictures(const std::string& dataDir) {
     }
     for (const GameSpritePage& page : gameSpritePages())
         ok = writeSpritePage(dataDir + "/" + page.fileName, page.sprites) && ok;
-    return ok;
+    return writeModalPictures(dataDir) && ok;
 }

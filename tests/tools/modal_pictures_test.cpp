@@ -1,0 +1,271 @@
+// The game's boxes and modal screens as the game uses them: every file decodes through
+// the game's loaders to what was painted; they paint only the colours every level
+// shares; their buttons and fields cover the game's click regions; the texts the game
+// writes onto them land on a ground they read on. With QOR_ART_PREVIEW_DIR set, each is
+// written there as PNG, alone and laid over the game screen where the game shows it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "art.h"
+#include "box_places.h"
+#include "game_pictures.h"
+#include "item_icons.h"
+#include "machine_fixture.h"
+#include "modal_pictures.h"
+#include "palette.h"
+#include "palettes.h"
+#include "pictures.h"
+#include "png_file.h"
+#include "screen_buffers.h"
+#include "tool_test_support.h"
+
+namespace {
+
+using ModalPicturesTest = MachineTest;
+
+const Canvas& named(const std::vector<ModalPicture>& list, const std::string& name) {
+    for (const ModalPicture& m : list)
+        if (m.fileName == name) return m.canvas;
+    static const Canvas none(1, 1, 0);
+    ADD_FAILURE() << name << " is not painted";
+    return none;
+}
+
+int brightness(uint8_t index) {
+    const Palette6& rgb = gamePalette().rgb;
+    return rgb[index * 3] + rgb[index * 3 + 1] + rgb[index * 3 + 2];
+}
+
+TEST_F(ModalPicturesTest, EveryFileDecodesThroughTheGamesLoadersToWhatWasPainted) {
+    WorkDir dir("tools-modal-art");
+    ASSERT_TRUE(writeModalPictures(dir.path()));
+    for (const ModalPicture& m : modalPictures()) {
+        std::memset(bufferPlane(1), 0xEE, SCREEN_BYTES);
+        switch (m.format) {
+        case ModalFormat::Raw:
+            loadRawPicture(1, m.fileName.c_str());
+            EXPECT_EQ(std::memcmp(bufferPlane(1), m.canvas.pixels.data(), SCREEN_BYTES), 0) << m.fileName;
+            break;
+        case ModalFormat::Box: {
+            ASSERT_TRUE(loadPcxData(5, m.fileName.c_str())) << m.fileName;
+            EXPECT_EQ(pcxWidth, m.canvas.width) << m.fileName;
+            EXPECT_EQ(pcxPixelCount, m.canvas.width * m.canvas.height) << m.fileName;
+            decodePcxRect(5, 1, uint16_t(pcxPixelCount), uint16_t(pcxWidth), 0, 0);
+            bool same = true;
+            for (int y = 0; y < m.canvas.height && same; ++y)
+                same = std::memcmp(bufferPlane(1) + y * SCREEN_WIDTH, &m.canvas.pixels[size_t(y * m.canvas.width)],
+                                   size_t(m.canvas.width)) == 0;
+            EXPECT_TRUE(same) << m.fileName;
+            break;
+        }
+        case ModalFormat::FullScreen:
+            loadPcxPicture(5, 1, m.fileName.c_str(), 1);
+            EXPECT_EQ(std::memcmp(bufferPlane(1), m.canvas.pixels.data(), SCREEN_BYTES), 0) << m.fileName;
+            break;
+        case ModalFormat::PaletteFile:
+            std::memset(paletteBuffer, 0xEE, sizeof paletteBuffer);
+            loadPaletteFile(m.fileName.c_str());
+            EXPECT_EQ(std::memcmp(paletteBuffer, m.palette.data(), sizeof paletteBuffer), 0) << m.fileName;
+            for (uint8_t v : m.palette) ASSERT_LE(v, 63) << m.fileName;
+            break;
+        }
+    }
+}
+
+TEST(ModalPictureTest, PicturesOverTheGameScreenUseOnlyTheSharedColours) {
+    for (const ModalPicture& m : modalPictures()) {
+        if (m.format == ModalFormat::FullScreen || m.format == ModalFormat::PaletteFile) continue;
+        for (uint8_t v : m.canvas.pixels)
+            ASSERT_TRUE(v < GAME_SHARED_COLOURS || v == GAME_WHITE) << m.fileName << " paints colour " << int(v);
+    }
+}
+
+TEST(ModalPictureTest, HellishPaletteTurnsTheSharedColoursRed) {
+    const Palette6 hell = hellishPalette();
+    int redder = 0;
+    for (int i = 16; i < 128; ++i) redder += hell[size_t(i * 3)] > hell[size_t(i * 3 + 2)] + 4;
+    EXPECT_GT(redder, 100);
+    EXPECT_EQ(hell[0] + hell[1] + hell[2], 0) << "black and the transparent colour stay black";
+}
+
+struct Region {
+    const char* file;
+    const char* what;
+    Rect click;   // the game's, inclusive
+    Rect field;   // the art's
+};
+
+// The game's click regions, as its screens test them, against the fields painted there.
+TEST(ModalPictureTest, ButtonsAndFieldsCoverTheGamesClickRegions) {
+    using namespace box_places;
+    const Region regions[] = {
+        {"RBOX4.QXB", "music", {109, 38, 196, 55}, OPTIONS_MUSIC},
+        {"RBOX4.QXB", "sound", {109, 63, 196, 80}, OPTIONS_SOUND},
+        {"RBOX4.QXB", "quit", {109, 94, 196, 108}, OPTIONS_QUIT},
+        {"RBOX4.QXB", "load", {11, 38, 99, 55}, OPTIONS_LOAD},
+        {"RBOX4.QXB", "save", {11, 63, 99, 80}, OPTIONS_SAVE},
+        {"RBOX4.QXB", "new game", {11, 15, 99, 29}, OPTIONS_NEW_GAME},
+        {"RBOX4.QXB", "close", {11, 94, 99, 106}, OPTIONS_CLOSE},
+        {"RBOX4.QXB", "music state", {155, 41, 172, 48}, OPTIONS_MUSIC_STATE},
+        {"RBOX4.QXB", "sound state", {155, 66, 172, 73}, OPTIONS_SOUND_STATE},
+        {"RBOX7.QXB", "store", {0, 0, 103, 119}, TELEPORT_STORE},
+        {"RBOX7.QXB", "go", {104, 0, 207, 119}, TELEPORT_GO},
+        {"RBOX9.QXB", "take", {44 - 32, 100, 94 - 32, 108}, FIND_TAKE},
+        {"RBOX9.QXB", "leave", {112 - 32, 100, 196 - 32, 108}, FIND_LEAVE},
+        {"RBOX3.QXB", "spell page", {211, 0, 319, 115}, {211, 0, 319, 115}},
+        {"RBOX3.QXB", "close", {234, 125, 319, 143}, SHEET_CLOSE},
+        {"RBOX3.QXB", "portrait", {64, 8, 92, 37}, SHEET_PORTRAIT},
+        {"RBOX5.QXB", "next spell", {223, 84, 251, 112}, SPELL_NEXT},
+        {"RBOX5.QXB", "previous spell", {281, 84, 310, 112}, SPELL_PREVIOUS},
+        {"RBOX5.QXB", "close", {234, 125, 319, 143}, SHEET_CLOSE},
+        {"FILKIT1.PIC", "list", {18, 31, 194, 94}, DIALOG_LIST},
+        {"FILKIT1.PIC", "one up", {205, 20, 217, 28}, DIALOG_ROW_UP},
+        {"FILKIT1.PIC", "page up", {205, 30, 217, 38}, DIALOG_PAGE_UP},
+        {"FILKIT1.PIC", "first", {205, 41, 217, 49}, DIALOG_FIRST},
+        {"FILKIT1.PIC", "last", {205, 75, 217, 83}, DIALOG_LAST},
+        {"FILKIT1.PIC", "page down", {205, 86, 217, 94}, DIALOG_PAGE_DOWN},
+        {"FILKIT1.PIC", "one down", {205, 97, 217, 104}, DIALOG_ROW_DOWN},
+        {"FILKIT1.PIC", "cancel", {188, 124, 241, 136}, DIALOG_CANCEL},
+        {"FILKIT1.PIC", "action", {7, 124, 59, 136}, DIALOG_ACTION},
+        {"FILKIT1.PIC", "new name", {63, 124, 115, 136}, DIALOG_NEW},
+        {"RKARTE.PIC", "level before", {300, 0, 319, 19}, {300, 0, 319, 19}},
+        {"RKARTE.PIC", "level after", {300, 179, 319, 199}, {300, 179, 319, 199}},
+        {"RYEAH.PIC", "yes", {60, 134 - 121, 259, 146 - 121}, YES_BUTTON},
+        {"RYEAH.PIC", "no", {60, 150 - 121, 259, 162 - 121}, NO_BUTTON},
+        {"REXT1.PIC", "button 1", {39 - 31, 70, 85 - 31, 107}, {6, 68, 57, 110}},
+        {"REXT1.PIC", "button 2", {96 - 31, 70, 141 - 31, 107}, {62, 68, 113, 110}},
+        {"REXT1.PIC", "button 3", {150 - 31, 70, 196 - 31, 107}, {117, 68, 168, 110}},
+        {"RK001.PIC", "exit", {294, 96, 317, 115}, WIRE_EXIT},
+    };
+    const std::vector<ModalPicture> list = modalPictures();
+    for (const Region& r : regions) {
+        const Canvas& c = named(list, r.file);
+        EXPECT_TRUE(r.field.x0 <= r.click.x0 && r.field.y0 <= r.click.y0 && r.field.x1 >= r.click.x1 && r.field.y1 >= r.click.y1)
+            << r.file << " " << r.what << ": the field does not cover the click region";
+        EXPECT_TRUE(r.field.x1 < c.width && r.field.y1 < c.height) << r.file << " " << r.what << " lies outside the picture";
+        // The field is painted as one: its edge ring differs from the ground just outside it.
+        int differing = 0, count = 0;
+        for (int x = r.field.x0; x <= r.field.x1; ++x)
+            for (const int y : {r.field.y0, r.field.y1}) {
+                const int out = y == r.field.y0 ? y - 1 : y + 1;
+                if (out < 0 || out >= c.height) continue;
+                ++count;
+                differing += c.get(x, y) != c.get(x, out);
+            }
+        if (count) {
+            EXPECT_GT(differing * 2, count) << r.file << " " << r.what << ": no edge shows where the field ends";
+        }
+    }
+}
+
+struct TextPlace {
+    const char* file;
+    const char* what;
+    int x, y, w;   // in the picture; eight rows
+    uint8_t colour;
+};
+
+// Black texts want a light ground, bright ones a dark one: the mean brightness of the
+// ground under a text must stand well apart from the text's colour.
+TEST(ModalPictureTest, TheGamesTextsLandOnGroundTheyReadOn) {
+    const TextPlace places[] = {
+        {"RBOX4.QXB", "music state", 155, 41, 18, GAME_OPTION_STATE},
+        {"RBOX4.QXB", "sound state", 155, 66, 18, GAME_OPTION_STATE},
+        {"RBOX3.QXB", "attack", 170, 8, 30, 0},
+        {"RBOX3.QXB", "experience", 164, 34, 36, 0},
+        {"RBOX3.QXB", "max magic", 176, 66, 24, 0},
+        {"RBOX3.QXB", "food number", 116, 84, 18, 0},
+        {"RBOX3.QXB", "water number", 116, 99, 18, 0},
+        {"RBOX3.QXB", "poisoned", 100, 72, 54, 0},
+        {"RBOX3.QXB", "poison value", 100, 79, 18, GAME_WHITE},
+        {"RBOX3.QXB", "ill", 160, 72, 30, 0},
+        {"RBOX3.QXB", "disease value", 160, 79, 18, GAME_WHITE},
+        {"RBOX3.QXB", "name", 75, 113, 90, GAME_WHITE},
+        {"RBOX3.QXB", "status line", 5, 126, 200, GAME_STATUS_TEXT},
+        {"RBOX3.QXB", "held scroll", 5, 134, 100, GAME_STATUS_TEXT},
+        {"RBOX5.QXB", "spell name", 225, 30, 90, 0},
+        {"RBOX5.QXB", "spell cost", 225, 58, 18, GAME_SPELL_COST},
+        {"RBOX5.QXB", "spell number", 264, 94, 12, GAME_STATUS_TEXT},
+        {"RBOX7.QXB", "here", 70, 56, 24, 0},
+        {"RBOX7.QXB", "there", 166, 66, 24, 0},
+        {"FILKIT1.PIC", "slot number", 10, 8, 12, GAME_DIALOG_NUMBER},
+        {"FILKIT1.PIC", "title", 253, 23, 54, 0},
+        {"FILKIT1.PIC", "list row", 30, 43, 120, 0},
+        {"FILKIT1.PIC", "selected row", 30, 54, 120, GAME_STATUS_TEXT},
+        {"FILKIT1.PIC", "chosen name", 30, 113, 120, GAME_DIALOG_NUMBER},
+        {"FILKIT1.PIC", "new", 81, 128, 18, GAME_STATUS_TEXT},
+        {"FILKIT1.PIC", "prompt", 20, 153, 280, GAME_FILE_NAME_RED},
+        {"FILKIT1.PIC", "typed name", 172, 166, 48, GAME_TYPED_TEXT},
+        {"FILKIT1.PIC", "count line", 60, 185, 200, 0},
+        {"RKARTE.PIC", "level", 15, 4, 80, GAME_STATUS_TEXT},
+        {"RKARTE.PIC", "facing", 179, 4, 114, GAME_STATUS_TEXT},
+        {"RSTR1.PIC", "scroll text", 40, 24, 240, GAME_STATUS_TEXT},
+        {"RSTR1.PIC", "scroll's last line", 40, 104, 240, GAME_STATUS_TEXT},
+        {"RSTR2.PIC", "box text", 20, 126 - 121, 280, GAME_STATUS_TEXT},
+        {"RSTR2.PIC", "box's last line", 20, 166 - 121, 280, GAME_STATUS_TEXT},
+        {"RSTR3.PIC", "riddle text", 20, 10, 170, GAME_STATUS_TEXT},
+        {"RSTR3.PIC", "riddle's last line", 20, 106, 170, GAME_STATUS_TEXT},
+        {"RSTR3.PIC", "answer", 132, 128, 48, GAME_TYPED_TEXT},
+        {"RK001.PIC", "progress", 227, 103, 50, GAME_PROGRESS},
+    };
+    const std::vector<ModalPicture> list = modalPictures();
+    for (const TextPlace& t : places) {
+        const Canvas& c = named(list, t.file);
+        long sum = 0;
+        for (int y = t.y; y < t.y + 7; ++y)
+            for (int x = t.x; x < t.x + t.w; ++x) sum += brightness(c.get(x, y));
+        const int ground = int(sum / (7 * t.w));
+        EXPECT_GT(std::abs(ground - brightness(t.colour)), 55) << t.file << " " << t.what << ": ground " << ground;
+    }
+}
+
+// ---- Previews ---------------------------------------------------------------------
+
+void writePreview(const std::string& path, const Canvas& c, int scale = 2) {
+    ScreenImage image;
+    image.width = c.width * scale;
+    image.height = c.height * scale;
+    image.indices.resize(size_t(image.width) * size_t(image.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) image.indices[size_t(y * image.width + x)] = c.get(x / scale, y / scale);
+    for (int i = 0; i < 768; ++i) image.palette[size_t(i)] = uint8_t(gamePalette().rgb[size_t(i)] * 255 / 63);
+    EXPECT_TRUE(writePng(path, image)) << path;
+}
+
+void drawIcon(Canvas& screen, int icon, int x, int y) { blit(screen, paintItemIcon(icon), x, y, true); }
+
+TEST(ModalPicturePreview, WritesPreviewsWhenAsked) {
+    const char* dir = std::getenv("QOR_ART_PREVIEW_DIR");
+    if (!dir) GTEST_SKIP() << "QOR_ART_PREVIEW_DIR not set";
+    const std::string d = dir;
+    const std::vector<ModalPicture> list = modalPictures();
+    for (const ModalPicture& m : list)
+        if (m.format != ModalFormat::PaletteFile) writePreview(d + "/" + m.fileName + ".png", m.canvas);
+    Canvas screen;
+    for (const GamePicture& g : gamePictures())
+        if (g.fileName == "RKIT0.QXP") screen = g.canvas;
+    auto over = [&](const char* file, int x, int y) {
+        Canvas s = screen;
+        blit(s, named(list, file), x, y, false);
+        return s;
+    };
+    writePreview(d + "/over_options.png", over("RBOX4.QXB", 0, 0));
+    Canvas sheet = over("RBOX3.QXB", 0, 0);
+    const int worn[] = {21, 23, 18, 26, 24, 25};
+    for (int s = 0; s < 6; ++s) drawIcon(sheet, worn[s], box_places::SLOT_ICON_X[s], box_places::SLOT_ICON_Y[s]);
+    for (int k = 0; k < 9; ++k) drawIcon(sheet, 1 + 7 * k, 24 + 21 * k, 182);
+    writePreview(d + "/over_sheet.png", sheet);
+    writePreview(d + "/over_spell_page.png", over("RBOX5.QXB", 0, 0));
+    writePreview(d + "/over_teleport.png", over("RBOX7.QXB", 0, 0));
+    writePreview(d + "/over_sight.png", over("RBOX8.QXB", 10, 10));
+    writePreview(d + "/over_find.png", over("RBOX9.QXB", 32, 0));
+    writePreview(d + "/over_game_over.png", over("RBOX10.QXB", 32, 0));
+    writePreview(d + "/over_box.png", over("RSTR2.PIC", 0, 121));
+    writePreview(d + "/over_portrait.png", over("RC1.QXB", 32, 0));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The pictures events bring into the view: the fall through a pit in four frames (the
+// shaft's walls rushing up, the light above shrinking to nothing), the people the party
+// meets ("RC" n ".QXB", a bust on colour 0 so the view may show around it), the event
+// pictures ("RE" n ".QXB", colour 0 transparent) and the hellish palette of effect 20.
+#include <array>
+#include <cmath>
+
+#include "box_kit.h"
+#include "modal_pictures.h"
+#include "noise.h"
+#include "palettes.h"
+#include "shapes.h"
+
+namespace {
+
+const ArtPalette& P() { return gamePalette(); }
+
+constexpr int VIEW_W = 176, VIEW_H = 120;
+
+}  // namespace
+
+Canvas paintFall(int frame) {
+    const ArtPalette& p = P();
+    Canvas c(VIEW_W, VIEW_H, 0);
+    // Looking up the shaft: the opening above grows smaller and dimmer frame by frame, the
+    // rock around it streaks upward with the speed of the fall.
+    const float cx = 88, cy = 30 - float(frame) * 6, hole = 34 - float(frame) * 10;
+    const float light = 1.0f - float(frame) * 0.3f;
+    for (int y = 0; y < VIEW_H; ++y)
+        for (int x = 0; x < VIEW_W; ++x) {
+            const float dx = float(x) + 0.5f - cx, dy = float(y) + 0.5f - cy, d = std::hypot(dx, dy * 1.3f);
+            if (d < hole) {
+                c.set(x, y, ditheredShadeFromBlack(p.grey, 0.45f * light * (1 - d / hole * 0.5f), x, y));
+                continue;
+            }
+            const float a = std::atan2(dy, dx);
+            const float streak = fractalNoise(a * 9.0f, d * 0.02f * (1 + float(frame)), 3, 13 + uint32_t(frame));
+            const float fade = std::max(0.0f, 1 - (d - hole) / (70 - float(frame) * 10));
+            c.set(x, y, ditheredShadeFromBlack(p.grey, (0.12f + streak * 0.3f) * fade * light, x, y));
+        }
+    if (frame == 3) {
+        LetterStyle s;
+        s.colour = p.grey.at(9);
+        drawLetteringCentred(c, 0, VIEW_W - 1, 96, "TIEFER ...", s);
+    }
+    return c;
+}
+
+Canvas paintCharacterPortrait(int person) {
+    const ArtPalette& p = P();
+    Canvas c(177, 121, 0);
+    const float cx = 88;
+    // Person 1: the hermit of the deep, grey-bearded in a brown hood; 2: the dwarf trader
+    // in his iron cap with a golden chain.
+    const bool hermit = person == 1;
+    const Ramp& robe = hermit ? p.wood : p.red;
+    litPolygon(c, {{cx - 62, 120}, {cx - 46, 74}, {cx + 46, 74}, {cx + 62, 120}}, robe, hermit ? 0.4f : 0.35f, 0.18f);
+    litEllipse(c, cx, 52, 24, 30, p.skin, 0.5f, 0.45f);
+    if (hermit) {
+        litEllipse(c, cx, 38, 34, 34, robe, 0.36f, 0.4f);
+        litEllipse(c, cx, 56, 22, 28, p.skin, 0.5f, 0.45f);
+        litPolygon(c, {{cx - 20, 62}, {cx + 20, 62}, {cx + 10, 112}, {cx, 118}, {cx - 10, 112}}, p.grey, 0.75f, 0.5f);
+        for (int i = 0; i < 9; ++i) drawLine(c, int(cx) - 16 + 4 * i, 66, int(cx) - 8 + 2 * i, 110, p.grey.at(9 + i % 3));
+    } else {
+        litEllipse(c, cx, 34, 27, 18, p.grey, 0.55f, 0.5f);
+        fillRect(c, int(cx) - 28, 36, int(cx) + 28, 40, p.grey.at(6));
+        litEllipse(c, cx, 56, 24, 24, p.skin, 0.5f, 0.45f);
+        litPolygon(c, {{cx - 24, 62}, {cx + 24, 62}, {cx + 18, 104}, {cx - 18, 104}}, p.red, 0.62f, 0.35f);   // red beard
+        for (int i = 0; i < 12; ++i) litEllipse(c, cx - 30 + 5.5f * float(i), 82 + std::fabs(float(i) - 5.5f) * 2, 2.2f, 2.2f, p.gold, 0.7f);
+        litEllipse(c, cx, 96, 6, 6, p.gold, 0.6f, 0.5f);
+    }
+    for (const float ex : {cx - 9, cx + 9}) {
+        fillEllipse(c, ex, 52, 4, 2.5f, solid(p.grey.at(14)));
+        fillEllipse(c, ex + 0.5f, 52, 1.6f, 1.8f, solid(GAME_CONTOUR));
+        drawLine(c, int(ex) - 5, 46, int(ex) + 4, 46 - (hermit ? 0 : 1), p.grey.at(hermit ? 12 : 5));
+    }
+    litPolygon(c, {{cx - 3, 52}, {cx + 3, 52}, {cx + 5, 64}, {cx - 5, 64}}, p.skin, 0.6f, 0.4f);
+    if (!hermit) fillRect(c, int(cx) - 7, 69, int(cx) + 7, 70, p.red.at(2));
+    outlineSprite(c, GAME_CONTOUR);
+    return c;
+}
+
+Canvas paintEventPicture(int n) {
+    const ArtPalette& p = P();
+    Canvas c(VIEW_W, VIEW_H, 0);
+    if (n == 1) {
+        // A ghostly hand rising from the floor, pointing ahead.
+        for (int y = 20; y < 118; ++y)
+            for (int x = 40; x < 140; ++x) {
+                const float dx = (float(x) - 88) / 26, dy = (float(y) - 70) / 48;
+                const float body = 1 - dx * dx - dy * dy + (fractalNoise(float(x) * 0.08f, float(y) * 0.05f, 3, 4) - 0.5f) * 0.8f;
+                if (body > 0.15f && (x + y) % 2 == 0) c.set(x, y, ditheredShade(p.sky, 0.4f + body * 0.5f, x, y));
+                else if (body > 0.35f) c.set(x, y, ditheredShade(p.sky, 0.55f + body * 0.4f, x, y));
+            }
+        for (const float ex : {80.0f, 96.0f}) fillEllipse(c, ex, 52, 4, 5, solid(GAME_CONTOUR));
+        fillEllipse(c, 88, 72, 5, 7, solid(GAME_CONTOUR));
+        return c;
+    }
+    // The glowing sign on a wall: a rune in gold light.
+    for (int y = 0; y < VIEW_H; ++y)
+        for (int x = 0; x < VIEW_W; ++x) {
+            const float d = std::hypot(float(x) - 88, float(y) - 60) / 60;
+            if (d < 1 && hashNoise(x, y, 3) < (1 - d) * 0.6f) c.set(x, y, ditheredShade(p.gold, 0.3f + (1 - d) * 0.5f, x, y));
+        }
+    for (const auto& l : {std::array<int, 4>{88, 24, 88, 96}, {88, 24, 112, 48}, {88, 60, 64, 84}, {88, 60, 112, 84}})
+        for (int w = -2; w <= 2; ++w) drawLine(c, l[0] + w, l[1], l[2] + w, l[3], w == 0 ? p.gold.at(15) : p.gold.at(12));
+    return c;
+}
+
+Palette6 hellishPalette() {
+    Palette6 out = gamePalette().rgb;
+    for (int i = 1; i < 255; ++i) {
+        const float r = out[size_t(i * 3)], g = out[size_t(i * 3 + 1)], b = out[size_t(i * 3 + 2)];
+        const float l = 0.3f * r + 0.59f * g + 0.11f * b;
+        out[size_t(i * 3)] = uint8_t(std::min(63.0f, l * 1.6f + 6));
+        out[size_t(i * 3 + 1)] = uint8_t(std::min(63.0f, l * 0.55f));
+        out[size_t(i * 3 + 2)] = uint8_t(std::min(63.0f, l * 0.2f));
+    }
+    return out;
+}
