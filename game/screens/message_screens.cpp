@@ -2,6 +2,7 @@
 // text; buffer 1 holds the page background and is given back to wall kit 1 at the end.
 #include "message_screens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -58,12 +59,26 @@ void typePage(const Layout& layout) {
     if (layout.finalClick) waitForClick();
 }
 
+// The file's last record index, its count byte: the reader reads that record for any
+// index past it.
+uint8_t lastRecordOf(unsigned n) {
+    char name[MESSAGE_LINE_SIZE];
+    std::snprintf(name, sizeof name, "R%u.MES", n);
+    uint8_t last = 0;
+    if (DosFile* file = dosOpen(name, DosOpenMode::Read)) {
+        if (dosRead(file, &last, 1) != 1) last = 0;
+        dosClose(file);
+    }
+    return last;
+}
+
 // A box message and the records that continue it. A record that continues into itself
 // (the last of a file, or one met before) ends the message instead of looping.
 void typeBoxMessage(uint8_t n, uint8_t m, int speaker, ScreenBufferId background = BOX.background) {
     Layout layout = BOX;
     layout.background = background;
     bool shown[256] = {};
+    const uint8_t last = lastRecordOf(n);
     for (;;) {
         const int16_t loaded = loadPage(n, m);
         shown[m] = true;
@@ -71,8 +86,9 @@ void typeBoxMessage(uint8_t n, uint8_t m, int speaker, ScreenBufferId background
             std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "%.20s sagt:", partyMembers[speaker].name);
         typePage(layout);
         if (!loaded || !messageContinues) return;
-        m = uint8_t(m + 1);
-        if (shown[m]) return;
+        const uint8_t next = uint8_t(m + 1);
+        if (shown[next] || std::min(next, last) == std::min(m, last)) return;
+        m = next;
         showBuffer(layout.background);
     }
 }

@@ -152,7 +152,9 @@ void doors(const EventRecord& e) {
 
 void sound(const EventRecord& e, int16_t trigger) {
     const int16_t n = e.p[1];
-    if (n >= 0 && n <= LAST_EVENT_SOUND && loadedEventSound != n) {
+    // A failed read empties the slot but keeps the old number: that sample is read again.
+    const bool slotSilent = sampleLengths[EVENT_SOUND_SLOT - FIRST_SAMPLE_SLOT] == 0;
+    if (n >= 0 && n <= LAST_EVENT_SOUND && (loadedEventSound != n || slotSilent)) {
         std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, "%d", n);
         std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "R%.5s.REV", messageLines[1]);
         if (loadSoundEffect(EVENT_SOUND_SLOT, EMS_LOAD_PAGE, messageLines[0])) loadedEventSound = uint8_t(n);
@@ -317,6 +319,7 @@ bool eventCellsOnMap(const EventRecord& e) {
         case EVENT_PUZZLE: return all({p[1]});
         case EVENT_DOORS: return doorCells();
         case EVENT_MESSAGE: return !((p[0] == 4 || p[0] == 6) && p[4] > 0) || all({p[5]});
+        case EVENT_TRADE: return p[4] != REWARD_CELL || all({p[5]});
         default: return true;
     }
 }
