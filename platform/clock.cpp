@@ -62,6 +62,8 @@ void spendTime(MachineNs ns) {
     runDueEvents(target);
 }
 
+MachineNs nextTimedEventNs() { return nextDueNs; }
+
 void advanceClockTo(MachineNs ns) {
     if (ns > nowNs) spendTime(ns - nowNs);
 }

@@ -35,4 +35,7 @@ bool isTimedEventArmed(TimedEventId id);
 // computation; due events fire on the way as with spendTime.
 void advanceClockTo(MachineNs ns);
 
+// The due time of the earliest armed event; the largest time when none is armed.
+MachineNs nextTimedEventNs();
+
 void resetClock();

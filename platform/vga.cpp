@@ -1,6 +1,7 @@
 // VGA model: modes, DAC, retrace timing and the cost of screen writes.
 #include "vga.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "address_space.h"
@@ -11,6 +12,8 @@ namespace {
 struct VgaState {
     uint8_t mode = VIDEO_MODE_TEXT;
     uint8_t dac[DAC_BYTES] = {};   // 6-bit red, green, blue per entry
+    MachineNs lastStatusReadNs = 0;  // machine time of the last read of 3DAh
+    bool lastStatusRetrace = false;  // what it said then
 };
 VgaState vga;
 
@@ -32,7 +35,35 @@ void loadDefaultDac() {
     }
 }
 
-uint8_t readStatus(uint16_t) { return inVerticalRetrace() ? VGA_STATUS_RETRACE : 0; }
+// When the retrace bit next changes: the end of this frame's pulse, or the next frame's start.
+MachineNs nextRetraceEdgeNs(MachineNs now, bool retrace) {
+    const MachineNs frame = now * RETRACE_RATE_HZ / NS_PER_S;
+    const MachineNs nextFrame = frame + 1;
+    const MachineNs frameStart = (frame * NS_PER_S + RETRACE_RATE_HZ - 1) / RETRACE_RATE_HZ;
+    if (retrace) return frameStart + RETRACE_PULSE_NS;
+    return (nextFrame * NS_PER_S + RETRACE_RATE_HZ - 1) / RETRACE_RATE_HZ;
+}
+
+// A program that polls the retrace bit back to back sees the same answer until the bit
+// changes. A second poll in a row with the same answer therefore moves the clock on to
+// that change (never past the next timed event, so no interrupt is lost or late), as
+// the waiting processor's loop would have: the same answers at the same machine times,
+// without the loop's hundreds of thousands of host iterations a second.
+uint8_t readStatus(uint16_t) {
+    const MachineNs now = machineTimeNs();
+    bool retrace = inVerticalRetrace();
+    const bool backToBack = now - vga.lastStatusReadNs <= 2 * IO_ACCESS_COST_NS;
+    if (backToBack && retrace == vga.lastStatusRetrace) {
+        const MachineNs target = std::min(nextRetraceEdgeNs(now, retrace), nextTimedEventNs());
+        if (target > now) {
+            advanceClockTo(target);
+            retrace = inVerticalRetrace();
+        }
+    }
+    vga.lastStatusReadNs = machineTimeNs();
+    vga.lastStatusRetrace = retrace;
+    return retrace ? VGA_STATUS_RETRACE : 0;
+}
 
 }  // namespace
 
