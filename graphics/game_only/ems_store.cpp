@@ -55,12 +55,29 @@ uint32_t copyRows(const uint8_t* source, uint16_t s, uint16_t sourceStride, Scre
     uint8_t* plane = bufferPlane(buffer);
     uint32_t written = 0;
     for (int16_t row = 0; row < h; ++row) {
-        for (int16_t i = 0; i < w; ++i) {
-            const uint8_t v = source[uint16_t(s + i)];
-            const uint16_t to = uint16_t(t + i);
-            if ((skipZero && v == 0) || to >= SCREEN_BYTES) continue;
-            plane[to] = v;
-            ++written;
+        // A row that neither wraps its source segment nor runs past the plane is copied
+        // straight; only the others need the offsets taken apart pixel by pixel.
+        if (uint32_t(s) + uint32_t(w) <= 0x10000u && uint32_t(t) + uint32_t(w) <= SCREEN_BYTES) {
+            const uint8_t* from = source + s;
+            uint8_t* to = plane + t;
+            if (!skipZero) {
+                std::memcpy(to, from, size_t(w));
+                written += uint32_t(w);
+            } else {
+                for (int16_t i = 0; i < w; ++i)
+                    if (from[i] != 0) {
+                        to[i] = from[i];
+                        ++written;
+                    }
+            }
+        } else {
+            for (int16_t i = 0; i < w; ++i) {
+                const uint8_t v = source[uint16_t(s + i)];
+                const uint16_t to = uint16_t(t + i);
+                if ((skipZero && v == 0) || to >= SCREEN_BYTES) continue;
+                plane[to] = v;
+                ++written;
+            }
         }
         s = uint16_t(s + sourceStride);
         t = uint16_t(t + SCREEN_WIDTH);
