@@ -12,6 +12,7 @@
 
 #include "cmf_reader.h"
 #include "data_set_files.h"
+#include "ems_page_layout.h"
 #include "font_file.h"
 #include "game_tables.h"
 #include "intro_songs.h"
@@ -99,6 +100,8 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
         return f.size() == DUNGEON_FILE_SIZE ? "" : "not 14500 bytes";
     case FileLayout::LevelEvents:
         return f.size() == EVENT_FILE_SIZE ? "" : "not 4000 bytes";
+    case FileLayout::FloorPage:
+        return f.size() == FLOOR_PAGE_PIXELS_OFFSET + size_t(FLOOR_PAGE_WIDTH) * FLOOR_PAGE_HEIGHT ? "" : "not a floor page";
     }
     return "unknown layout";
 }
