@@ -84,7 +84,7 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"CHARA4.PIC", FileLayout::RawPicture, "game"},
     {"CHARA5.PIC", FileLayout::RawPicture, "game"},
     {"RKIT1.QXP", FileLayout::ScreenPicture, "game"},
-    {"RKIT1a.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1a.QXP", FileLayout::ScreenPicture, "game"},   // the same file as "RKIT1A.QXP"
     {"RKIT2.QXP", FileLayout::ScreenPicture, "game"},
     // game: the wall kits of the lettered levels, the decor kits, the floor pictures
     {"RKIT1A.QXP", FileLayout::ScreenPicture, "game"},

@@ -1,6 +1,9 @@
 // The game's picture files and what is painted into each: the portrait sheets, a decor
 // kit per decor letter, a wall-kit pair per wall-kit letter (each with its theme's
-// palette) and the three floor pictures.
+// palette) and the three floor pictures. The start-up's "RKIT1a.QXP" is, to names
+// matched without regard to case, level 4's "RKIT1A.QXP": one file serves both.
+#include <future>
+
 #include "art.h"
 #include "game_pictures.h"
 #include "level_looks.h"
@@ -12,13 +15,14 @@ std::vector<GamePicture> gamePictures() {
         pictures.push_back({"CHARA" + std::to_string(p) + ".PIC", paintPortraitSheet(p), true});
     for (const DecorKitLook& d : DECOR_KIT_LOOKS)
         pictures.push_back({std::string("RKIT0") + d.letter + ".QXP", paintDecorKit(d.background), false});
-    for (const WallKitLook& k : WALL_KIT_LOOKS) {
-        const std::string letter = k.letter;
-        pictures.push_back({"RKIT1" + letter + ".QXP", paintWallKit(1, k.theme), false, k.theme});
-        // The start-up's palette, then overwritten by level 5's.
-        if (letter.empty()) pictures.push_back({"RKIT1a.QXP", paintWallKit(1, k.theme), false, k.theme});
-        pictures.push_back({"RKIT2" + letter + ".QXP", paintWallKit(2, k.theme), false, k.theme});
-    }
+    // The kits take most of the builder's time: paint them side by side.
+    std::vector<std::future<Canvas>> kits;
+    for (const WallKitLook& k : WALL_KIT_LOOKS)
+        for (int kit : {1, 2}) kits.push_back(std::async(std::launch::async, paintWallKit, kit, k.theme));
+    size_t next = 0;
+    for (const WallKitLook& k : WALL_KIT_LOOKS)
+        for (int kit : {1, 2})
+            pictures.push_back({"RKIT" + std::to_string(kit) + k.letter + ".QXP", kits[next++].get(), false, k.theme});
     return pictures;
 }
 

@@ -38,3 +38,6 @@ bool itemHeapAt(WallTheme theme, float u, float v, Surface& out);
 
 // The scene of every fixture piece of the table, or nothing for the other entries.
 bool fixtureScene(int entry, WallTheme theme, Scene& scene);
+// The scene a piece of the table shows at its target; false for entries that are crops
+// of another piece's source or never drawn.
+bool wallPieceScene(int entry, WallTheme theme, Scene& scene);

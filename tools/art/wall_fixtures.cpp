@@ -295,33 +295,36 @@ bool fixtureAt(Fixture f, int state, WallTheme theme, float u, float v, float as
 bool itemHeapAt(WallTheme theme, float u, float v, Surface& out) {
     const ArtPalette& p = gamePalette(theme);
     const WallKitRamps k = wallKitRamps(theme);
-    // A sack behind, a sword across, a helmet and a scatter of coins in front.
-    const float coin = std::hypot((u - 0.34f) / 0.2f, (v - 0.86f) / 0.1f);
-    if (coin < 1 && hashNoise(int(u * 9), int(v * 14), 4) > 0.25f) {
-        out = {p.gold, 0.85f - (v - 0.8f) * 2 + hashNoise(int(u * 9), int(v * 14), 5) * 0.2f};
+    // What the party left lying: coins and a sword in front, a flask, a round shield
+    // propped up behind, their shadow on the floor.
+    const float coins = std::hypot((u - 0.4f) / 0.3f, (v - 0.88f) / 0.08f);
+    if (coins < 1 && hashNoise(int(u * 11), int(v * 16), 4) > 0.3f) {
+        out = {p.gold, 0.9f - coins * 0.3f + hashNoise(int(u * 11), int(v * 16), 5) * 0.15f};
         return true;
     }
-    const float helm = std::hypot((u - 0.7f) / 0.2f, (v - 0.74f) / 0.2f);
-    if (helm < 1 && v < 0.86f) {
-        out = {p.grey, 0.78f - (v - 0.6f) * 1.2f - (u - 0.66f) * 0.8f};
+    if (segmentDistance(u, v, 0.05f, 0.86f, 0.8f, 0.7f) < 0.04f) {   // the blade
+        out = {p.grey, 0.9f - (v - 0.7f)};
         return true;
     }
-    if (segmentDistance(u, v, 0.08f, 0.6f, 0.95f, 0.42f) < 0.045f) {
-        out = {p.grey, 0.85f};
+    if (segmentDistance(u, v, 0.8f, 0.64f, 0.84f, 0.78f) < 0.045f || segmentDistance(u, v, 0.82f, 0.71f, 0.98f, 0.67f) < 0.04f) {
+        out = {p.gold, 0.6f};   // cross-guard and grip
         return true;
     }
-    if (segmentDistance(u, v, 0.08f, 0.6f, 0.22f, 0.57f) < 0.07f) {
-        out = {p.gold, 0.5f};
+    const float flask = std::hypot((u - 0.78f) / 0.14f, (v - 0.78f) / 0.12f);
+    if (flask < 1 || (std::fabs(u - 0.78f) < 0.04f && v > 0.56f && v < 0.7f)) {
+        out = {p.green, 0.75f - flask * 0.4f - (u - 0.74f) * 1.5f};
         return true;
     }
-    const float sack = std::hypot((u - 0.42f) / 0.3f, (v - 0.6f) / 0.36f);
-    if (sack < 1 || (std::fabs(u - 0.42f) < 0.06f && v > 0.16f && v < 0.3f)) {
-        out = {p.leather, 0.6f - sack * 0.25f - (u - 0.4f) * 0.5f};
+    const float shield = std::hypot((u - 0.42f) / 0.3f, (v - 0.56f) / 0.3f);
+    if (shield < 1) {
+        if (shield < 0.22f) out = {p.gold, 0.85f - shield};
+        else if (shield > 0.84f) out = {p.grey, 0.7f - (v - 0.5f)};
+        else out = {p.red, 0.55f - (u - 0.35f) * 0.6f - (v - 0.5f) * 0.5f};
         return true;
     }
-    const float shadow = std::hypot((u - 0.5f) / 0.48f, (v - 0.93f) / 0.07f);
+    const float shadow = std::hypot((u - 0.5f) / 0.5f, (v - 0.95f) / 0.06f);
     if (shadow < 1) {
-        out = {k.floor, 0.05f};
+        out = {k.floor, 0.04f};
         return true;
     }
     return false;

@@ -69,7 +69,11 @@ Scene sideWall(WallTheme theme, float faceX, float z0) {
         if (z < z0 - 0.001f || z > z0 + 1.001f) return false;
         const float v = (sy - ceilingAt(z)) / (floorAt(z) - ceilingAt(z));
         if (v < 0 || v > 1) return false;
-        hit.surface = wallFace(theme, z, v);
+        // Raw rock would repeat its grain cell by cell down a long corridor; walls of
+        // blocks and frames keep their joints on the cells. The right side starts apart
+        // from the left so the corridor is no mirror image.
+        const bool raw = theme == WallTheme::CaveRock || theme == WallTheme::Crystal;
+        hit.surface = wallFace(theme, (raw ? z * 0.73f : z) + (faceX > 0 ? 0.5f : 0), v);
         hit.depth = z;
         hit.facing = 0.74f;
         return true;
@@ -112,10 +116,11 @@ struct FloorPatch {
 };
 FloorPatch floorPatchOf(const WallPiece& p, float nearDepthIfCut) {
     FloorPatch f{};
-    f.zFar = floorDepthAtRow(float(p.targetY) + 0.5f);
-    const float bottom = float(p.targetY + p.height);
-    f.zNear = bottom >= 119.5f ? nearDepthIfCut : floorDepthAtRow(bottom - 0.5f);
-    f.halfWidth = float(p.width) / 2 / scaleAt(std::max(f.zNear, floorDepthAtRow(std::min(bottom, 119.0f))));
+    const float top = float(p.targetY), bottom = float(p.targetY + p.height);
+    f.zFar = floorDepthAtRow(top + 0.25f);
+    f.zNear = bottom >= 119.5f ? nearDepthIfCut : floorDepthAtRow(bottom - 0.25f);
+    // As wide as the target where the patch comes nearest inside it.
+    f.halfWidth = float(p.width) / 2 / scaleAt(floorDepthAtRow(std::min(bottom, 120.0f))) - 0.002f;
     return f;
 }
 
@@ -126,22 +131,22 @@ Scene pitScene(WallTheme theme, const WallPiece& p) {
         const float z = floorDepthAtRow(sy);
         if (z < 0) return false;
         const float x = (sx - CENTRE_X) / scaleAt(z);
-        const float ragged = (hashNoise(int(x * 30), int(z * 30), 8) - 0.5f) * 0.03f;
+        const float ragged = -hashNoise(int(x * 30), int(z * 30), 8) * 0.03f;   // broken in, never out
         if (z < f.zNear || z > f.zFar || std::fabs(x) > f.halfWidth + ragged) return false;
         const float rim = std::min({z - f.zNear, f.zFar - z, f.halfWidth - std::fabs(x)});
         hit.depth = z;
         hit.facing = 1;
-        if (rim < 0.05f) {   // a ring of stones round the hole
-            hit.surface = {k.stone, 0.62f + (hashNoise(int(x * 20), int(z * 20), 9) - 0.5f) * 0.3f};
+        if (rim < 0.04f) {   // broken edge stones round the hole
+            hit.surface = {k.floor, 0.3f + (hashNoise(int(x * 20), int(z * 20), 9) - 0.5f) * 0.2f};
             return true;
         }
         // Inside: the far wall of the shaft, fading into the dark as it goes down.
         const float top = ceilingAt(f.zFar - 0.05f), floorRow = floorAt(f.zFar - 0.05f);
         const float down = (sy - top) / (floorRow - top) - 1;
         hit.depth = f.zFar;
-        if (down < 0.5f) {
+        if (down < 0.4f) {
             const Surface s = wallFace(theme, x * 2, down * 2);
-            hit.surface = {k.stone, s.level * std::max(0.0f, 0.55f - down * 1.2f)};
+            hit.surface = {k.stone, s.level * std::max(0.0f, 0.45f - down * 1.2f)};
         } else {
             hit.surface = {k.stone, 0};
         }
@@ -209,38 +214,49 @@ Scene stairsScene(WallTheme theme, const WallPiece& p, float z0, bool up) {
             }
             return withFace && face(sx, sy, hit);
         }
-        // March into the passage until a step, the passage side or its ceiling is met.
-        for (float z = z0; z < z0 + 2.6f; z += 0.01f) {
+        // March into the passage until a step, the passage side or its ceiling is met,
+        // in coarse steps and then by halving onto the surface.
+        auto solidAt = [&](float z) {
             const float px = (sx - CENTRE_X) / scaleAt(z);
             const float py = (sy - ceilingAt(z)) / (floorAt(z) - ceilingAt(z));
             const float into = z - z0;
             const int step = int(into / STEP_DEPTH);
             const float tread = up ? 1 - float(step + 1) * STEP_RISE : 1 + float(step) * STEP_RISE;
             const float roof = up ? 0.02f - into * 0.35f : 0.02f + into * 0.45f;
-            hit.depth = z;
+            return py >= tread || py <= roof || std::fabs(px) >= half;
+        };
+        constexpr float COARSE = 0.04f;
+        for (float z = z0 + COARSE; z < z0 + 2.6f; z += COARSE) {
+            if (!solidAt(z)) continue;
+            float lo = z - COARSE, hi = z;
+            for (int i = 0; i < 6; ++i) (solidAt((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+            const float at = hi;
+            const float px = (sx - CENTRE_X) / scaleAt(at);
+            const float py = (sy - ceilingAt(at)) / (floorAt(at) - ceilingAt(at));
+            const float into = at - z0;
+            const int step = int(into / STEP_DEPTH);
+            const float tread = up ? 1 - float(step + 1) * STEP_RISE : 1 + float(step) * STEP_RISE;
+            const float roof = up ? 0.02f - into * 0.35f : 0.02f + into * 0.45f;
+            const float fade = std::max(0.0f, 1 - into * 0.42f);
+            hit.depth = at;
+            hit.facing = 1;
             if (py >= tread) {
                 const float inStep = into - float(step) * STEP_DEPTH;
-                const bool riser = up ? py < tread + STEP_RISE * 0.98f && inStep < 0.02f : false;
-                const bool nose = up ? false : py < tread + 0.012f;
-                float level = riser ? 0.62f : 0.42f;
-                if (nose) level = 0.7f;
-                if (!up && inStep < 0.03f) level = 0.2f;   // the drop to the next tread
+                const bool riser = up && inStep < 0.012f;
+                const bool nose = !up && inStep > STEP_DEPTH - 0.035f;
+                float level = riser ? 0.62f : up ? 0.42f : 0.5f;
+                if (nose) level = 0.85f;   // the worn front edge of each tread going down
                 level += (tiledNoise(px * 9, into * 9, 9, 221) - 0.5f) * 0.12f;
-                hit.surface = {k.stone, level * std::max(0.0f, 1 - into * 0.42f)};
-                hit.facing = 1;
-                return true;
-            }
-            if (py <= roof) {
-                hit.surface = {k.stone, 0.22f * std::max(0.0f, 1 - into * 0.5f)};
+                hit.surface = {k.stone, level * fade};
+            } else if (py <= roof) {
+                hit.surface = {k.stone, 0.22f * fade};
                 hit.facing = 0.6f;
-                return true;
-            }
-            if (std::fabs(px) >= half) {
-                const Surface s = wallFace(theme, z, py);
-                hit.surface = {s.ramp, s.level * 0.7f * std::max(0.0f, 1 - into * 0.45f), 0};
+            } else {
+                const Surface s = wallFace(theme, at, py);
+                hit.surface = {s.ramp, s.level * 0.7f * fade, 0};
                 hit.facing = 0.7f;
-                return true;
             }
+            return true;
         }
         hit.surface = {k.stone, 0};
         hit.depth = z0 + 2.6f;
@@ -274,8 +290,11 @@ Scene doorwayScene(WallTheme theme, const WallPiece& p) {
     };
 }
 
-// The scene a master piece shows, by entry.
-bool sceneOf(int entry, WallTheme theme, Scene& scene) {
+// ---- Which piece shows what ------------------------------------------------------------
+
+}  // namespace
+
+bool wallPieceScene(int entry, WallTheme theme, Scene& scene) {
     const WallPiece& p = WALL_PIECES[size_t(entry)];
     struct Side {
         int entry;
@@ -312,6 +331,8 @@ bool sceneOf(int entry, WallTheme theme, Scene& scene) {
     return fixtureScene(entry, theme, scene);
 }
 
+namespace {
+
 // A piece whose source lies wholly inside an earlier piece's is a crop of it.
 bool isCrop(int entry) {
     const WallPiece& p = WALL_PIECES[size_t(entry)];
@@ -333,7 +354,7 @@ void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme) {
         const WallPiece& p = WALL_PIECES[size_t(entry)];
         if (p.sourceBuffer != kitNumber || isCrop(entry)) continue;
         Scene scene;
-        if (!sceneOf(entry, theme, scene)) continue;
+        if (!wallPieceScene(entry, theme, scene)) continue;
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x) {
                 const size_t at = size_t(p.sourceY + y) * size_t(kit.width) + size_t(p.sourceX + x);
@@ -345,16 +366,20 @@ void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme) {
 }
 
 Canvas paintWallKit(int kitNumber, WallTheme theme) {
-    // Two letters may share a theme, and RKIT1.QXP is written twice: paint each once.
+    // Two letters may share a theme and the tests ask for kits again: paint each once.
+    // Kits are painted side by side, so only the look-up holds the lock.
     static std::map<std::pair<int, int>, Canvas> painted;
     static std::mutex guard;
-    const std::lock_guard<std::mutex> lock(guard);
     const auto key = std::make_pair(kitNumber, int(theme));
-    const auto found = painted.find(key);
-    if (found != painted.end()) return found->second;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto found = painted.find(key);
+        if (found != painted.end()) return found->second;
+    }
     Canvas c;
     paintWallPieces(c, kitNumber, theme);
     if (kitNumber == 2) paintInterfacePieces(c);
+    const std::lock_guard<std::mutex> lock(guard);
     painted.emplace(key, c);
     return c;
 }

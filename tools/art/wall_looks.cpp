@@ -68,8 +68,8 @@ Surface rockWall(const WallKitRamps& k, float u, float v, uint32_t seed) {
     // Light falls on faces whose height rises toward the upper left.
     const float n2 = tiledNoise((u - 0.02f) * 5, (v - 0.02f) * 5, 5, seed) * 0.5f +
                      tiledNoise((u - 0.02f) * 10, (v - 0.02f) * 10, 10, seed + 1) * 0.3f;
-    const float slope = (n - (n2 + tiledNoise(u * 28, v * 28, 28, seed + 2) * 0.2f)) * 6;
-    float level = 0.5f + (n - 0.5f) * 0.7f + slope;
+    const float slope = (n - (n2 + tiledNoise(u * 28, v * 28, 28, seed + 2) * 0.2f)) * 2.0f;
+    float level = 0.5f + (n - 0.5f) * 0.35f + slope;
     const float crack = std::fabs(tiledNoise(u * 7, v * 4, 7, seed + 5) - 0.5f);
     if (crack < 0.025f) level -= 0.3f;
     level += (std::sin(v * 23 + n * 6) * 0.5f) * 0.06f;   // strata
@@ -148,17 +148,17 @@ Surface marbleWall(const WallKitRamps& k, float u, float v) {
     if (b.joint) return on(k.stone, 0.3f);
     float level = blockShade(b, 81, 0.66f, 0.1f);
     const float n = tiledNoise(u * 4, v * 4, 4, 82) * 0.7f + tiledNoise(u * 12, v * 12, 12, 83) * 0.3f;
-    const float vein = std::fabs(std::sin((u * 2 + v * 1.2f + n * 1.6f) * 6.2832f * 2));
-    if (vein < 0.06f) level -= 0.3f;
-    else if (vein < 0.14f) level -= 0.1f;
+    const float vein = std::fabs(std::sin((u + v * 0.6f + n * 0.9f) * 6.2832f * 2));
+    if (vein < 0.04f) level -= 0.24f;
+    else if (vein < 0.1f) level -= 0.08f;
     return on(k.stone, level);
 }
 
 Surface crystalWall(const WallKitRamps& k, float u, float v) {
-    const float c = tiledNoise(u * 9, v * 9, 9, 91);
-    if (c > 0.8f) {   // a crystal: faceted, lit from within
-        const float facet = frac((u * 9 + v * 9) * 1.5f) > 0.5f ? 0.2f : -0.1f;
-        return on(k.accent, 0.4f + (c - 0.8f) * 2 + facet, 0.25f);
+    const float c = tiledNoise(u * 7, v * 7, 7, 91) * 0.7f + tiledNoise(u * 21, v * 21, 21, 92) * 0.3f;
+    if (c > 0.8f && v > 0.4f) {   // clusters of crystals growing from the lower wall, lit from within
+        const float facet = frac((u * 7 + v * 3) * 2) > 0.5f ? 0.18f : -0.08f;
+        return on(k.accent, 0.4f + (c - 0.74f) * 3 + facet, 0.2f);
     }
     return rockWall(k, u, v, 97);
 }
@@ -169,12 +169,12 @@ Surface basaltWall(const WallKitRamps& k, float u, float v) {
     const int col = int(std::floor(across));
     const float fc = frac(across);
     const float cut = frac(v * 3 + hashNoise(((col % 5) + 5) % 5, 1, 101) * 0.9f);
-    float level = 0.36f + (hashNoise(((col % 5) + 5) % 5, 0, 102) - 0.5f) * 0.16f;
+    float level = 0.44f + (hashNoise(((col % 5) + 5) % 5, 0, 102) - 0.5f) * 0.16f;
     level += (fc < 0.5f ? fc : 1 - fc) * 0.3f - 0.06f;   // rounded faces of the columns
     if (fc < 0.06f || fc > 0.95f || cut < 0.03f) level = 0.06f;
     level += (tiledNoise(u * 30, v * 30, 30, 103) - 0.5f) * 0.12f;
     // The lava below lights the lower wall.
-    const float glow = std::pow(std::max(0.0f, v - 0.45f) / 0.55f, 2.0f) * 0.34f;
+    const float glow = std::pow(std::max(0.0f, v - 0.35f) / 0.65f, 2.0f) * 0.42f;
     return on(k.stone, level, fc < 0.06f || fc > 0.95f || cut < 0.03f ? 0 : glow);
 }
 
@@ -294,9 +294,9 @@ Surface floorAt(FloorPattern pattern, WallTheme theme, float x, float z) {
     case FloorPattern::LavaBasalt: {
         const float n = tiledNoise(x * 4, z * 4, 4, 151);
         const float crack = std::fabs(tiledNoise(x * 3, z * 3, 3, 152) - 0.5f);
-        if (crack < 0.035f) return on(k.torch, 0.35f + (0.035f - crack) * 12, 0.7f);
+        if (crack < 0.018f) return on(k.torch, 0.25f + (0.018f - crack) * 14, 0.32f);
         float level = 0.32f + (n - 0.5f) * 0.3f + (tiledNoise(x * 20, z * 20, 20, 153) - 0.5f) * 0.15f;
-        return on(k.floor, level, crack < 0.08f ? (0.08f - crack) * 4 : 0);
+        return on(k.floor, level, crack < 0.06f ? (0.06f - crack) * 3 : 0);
     }
     }
     return on(k.floor, 0.4f);
@@ -321,7 +321,7 @@ Surface ceilingAt(CeilingStyle style, WallTheme theme, float x, float z) {
         // Ribs across each cell and along the crown; the webbing between recedes.
         const float fz = frac(z);
         const float rib = std::min(fz, 1 - fz);
-        if (rib < 0.06f || std::fabs(x) < 0.035f) return on(k.stone, 0.56f);
+        if (rib < 0.06f) return on(k.stone, 0.56f);
         return on(k.stone, 0.22f + std::min(rib, 0.3f) * 0.3f + (tiledNoise(x * 8, z * 8, 8, 181) - 0.5f) * 0.1f);
     }
     case CeilingStyle::CrystalCave: {

@@ -56,6 +56,14 @@ std::vector<Cell> corridor(int length = 5) {
     return c;
 }
 
+// A corridor with the cells beside the party open, so the side slots one ahead show.
+std::vector<Cell> wideCorridor(int length = 5) {
+    std::vector<Cell> c = corridor(length);
+    c.push_back({0, -1, 0});
+    c.push_back({0, 1, 0});
+    return c;
+}
+
 std::vector<Cell> with(std::vector<Cell> base, const std::vector<Cell>& more) {
     base.insert(base.end(), more.begin(), more.end());
     return base;
@@ -82,34 +90,34 @@ std::vector<Place> places() {
     p.push_back({"doors far", F, with(corridor(), {{2, 0, 130}, {1, -1, 0}, {1, 1, 0}})});
     p.push_back({"door three ahead", F, with(corridor(), {{3, 0, 135}})});
     p.push_back({"doors beside", F,
-                 with(corridor(), {{1, -1, 130}, {1, 1, 136}, {2, -1, 135}, {2, 1, 132}, {3, -1, 130}, {3, 1, 135}})});
+                 with(wideCorridor(), {{1, -1, 130}, {1, 1, 136}, {2, -1, 135}, {2, 1, 132}, {3, -1, 130}, {3, 1, 135}})});
     p.push_back({"in a doorway", F, {{0, 0, 134}}});
     // Fixtures on the wall ahead, one and two cells away, and on the side faces.
     const uint8_t front[] = {uint8_t(150 + F), uint8_t(154 + F), uint8_t(160 + F), uint8_t(180 + F), uint8_t(210 + F),
                              uint8_t(164 + F), uint8_t(168 + F), uint8_t(172 + F)};
     for (uint8_t v : front) p.push_back({"fixture ahead", F, {{0, 0, 0}, {1, 0, v}}});
     for (int k = 0; k < 4; ++k) p.push_back({"crank", F, {{0, 0, 0}, {1, 0, uint8_t(214 + F + 4 * k)}}});
-    p.push_back({"fixtures two ahead", F, with(corridor(1), {{1, -1, 0}, {1, 1, 0}, {2, 0, uint8_t(160 + F)},
+    p.push_back({"fixtures two ahead", F, with(corridor(1), {{0, -1, 0}, {0, 1, 0}, {1, -1, 0}, {1, 1, 0}, {2, 0, uint8_t(160 + F)},
                                                             {2, -1, uint8_t(180 + F)}, {2, 1, uint8_t(210 + F)}})});
-    p.push_back({"fixtures far", F, with(corridor(2), {{3, 0, uint8_t(214 + F)}, {2, -1, 0}, {2, 1, 0},
+    p.push_back({"fixtures far", F, with(corridor(2), {{3, 0, uint8_t(214 + F)}, {0, -1, 0}, {0, 1, 0}, {1, -1, 0}, {1, 1, 0}, {2, -1, 0}, {2, 1, 0},
                                                      {3, -1, uint8_t(150 + F)}, {3, 1, uint8_t(164 + F)}})});
     p.push_back({"switches beside", F,
-                 with(corridor(), {{1, -1, uint8_t(150 + R)}, {1, 1, uint8_t(154 + L)}, {2, -1, uint8_t(160 + R)},
-                                   {2, 1, uint8_t(180 + L)}, {3, -1, uint8_t(210 + R)}, {3, 1, uint8_t(160 + L)}})});
+                 with(wideCorridor(), {{1, -1, uint8_t(150 + L)}, {1, 1, uint8_t(154 + R)}, {2, -1, uint8_t(160 + L)},
+                                   {2, 1, uint8_t(180 + R)}, {3, -1, uint8_t(210 + L)}, {3, 1, uint8_t(160 + R)}})});
     p.push_back({"objects beside", F,
-                 with(corridor(), {{1, -1, uint8_t(180 + R)}, {1, 1, uint8_t(160 + L)}, {2, -1, uint8_t(214 + R)},
-                                   {2, 1, uint8_t(214 + L)}, {3, -1, uint8_t(180 + R)}, {3, 1, uint8_t(210 + L)}})});
+                 with(wideCorridor(), {{1, -1, uint8_t(180 + L)}, {1, 1, uint8_t(160 + R)}, {2, -1, uint8_t(214 + L)},
+                                   {2, 1, uint8_t(214 + R)}, {3, -1, uint8_t(180 + L)}, {3, 1, uint8_t(210 + R)}})});
     for (int k = 0; k < 4; ++k)
-        p.push_back({"cranks beside", F, with(corridor(), {{1, -1, uint8_t(214 + R + 4 * k)}, {1, 1, uint8_t(214 + L + 4 * k)}})});
+        p.push_back({"cranks beside", F, with(wideCorridor(), {{1, -1, uint8_t(214 + L + 4 * k)}, {1, 1, uint8_t(214 + R + 4 * k)}})});
     // Stairs, pits, plates, heaps.
     p.push_back({"stairs up", F, {{0, 0, 0}, {1, 0, 201}}});
     p.push_back({"stairs down", F, {{0, 0, 0}, {1, 0, 202}}});
-    p.push_back({"stairs two ahead", F, with(corridor(1), {{2, 0, 201}, {1, -1, 0}, {2, -1, 202}, {1, 1, 0}, {2, 1, 201}})});
+    p.push_back({"stairs two ahead", F, with(wideCorridor(1), {{2, 0, 201}, {1, -1, 0}, {2, -1, 202}, {1, 1, 0}, {2, 1, 201}})});
     p.push_back({"stairs down far", F, with(corridor(1), {{2, 0, 202}})});
     p.push_back({"pits", F, with(corridor(), {{1, 0, 110}, {2, 0, 110}, {3, 0, 109}})});
-    p.push_back({"pits beside", F, with(corridor(), {{1, -1, 110}, {1, 1, 110}, {2, -1, 110}, {2, 1, 109}, {3, -1, 110}, {3, 1, 110}})});
-    p.push_back({"plates", F, with(corridor(), {{0, 0, 111}, {1, 0, 111}, {2, 0, 111}, {3, 0, 111}, {1, -1, 111}, {2, 1, 111}})});
-    p.push_back({"heaps", F, with(corridor(), {{1, -1, 0}, {2, 1, 0}, {3, -1, 0}}),
+    p.push_back({"pits beside", F, with(wideCorridor(), {{1, -1, 110}, {1, 1, 110}, {2, -1, 110}, {2, 1, 109}, {3, -1, 110}, {3, 1, 110}})});
+    p.push_back({"plates", F, with(wideCorridor(), {{0, 0, 111}, {1, 0, 111}, {2, 0, 111}, {3, 0, 111}, {1, -1, 111}, {2, 1, 111}})});
+    p.push_back({"heaps", F, with(wideCorridor(), {{1, -1, 0}, {2, 1, 0}, {3, -1, 0}}),
                  {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, -1}, {2, 1}, {3, -1}}});
     return p;
 }
