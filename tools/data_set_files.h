@@ -35,6 +35,7 @@ enum class FileLayout : uint8_t {
     SpritePage,     // ".PEM": 128 sprite offsets and the sprites, at most an EMS slot
     BoxPicture,     // ".QXB": run-length coded rectangle whose data fits a 64000-byte buffer
     PaletteFile,    // ".PAL": 768 bytes, each 0 to 63
+    FloorPage,      // "RPGB" n ".PEM": 102 bytes, then the 176 x 60 floor picture
 };
 
 struct ProgramFile {
@@ -89,9 +90,8 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"CHARA3.PIC", FileLayout::RawPicture, "game"},
     {"CHARA4.PIC", FileLayout::RawPicture, "game"},
     {"CHARA5.PIC", FileLayout::RawPicture, "game"},
-    {"RKIT0.QXP", FileLayout::ScreenPicture, "game"},
     {"RKIT1.QXP", FileLayout::ScreenPicture, "game"},
-    {"RKIT1a.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1a.QXP", FileLayout::ScreenPicture, "game"},   // the same file as "RKIT1A.QXP"
     {"RKIT2.QXP", FileLayout::ScreenPicture, "game"},
     {"GEG1.PIC", FileLayout::RawPicture, "game"},
     {"GEG2.PIC", FileLayout::RawPicture, "game"},
@@ -150,6 +150,35 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RSC1.PEM", FileLayout::SpritePage, "game"},
     {"RSC2.PEM", FileLayout::SpritePage, "game"},
     {"RSC3.PEM", FileLayout::SpritePage, "game"},
+    // game: the wall kits of the lettered levels, the decor kits, the floor pictures
+    {"RKIT1A.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2A.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1B.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2B.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1C.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2C.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1D.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2D.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1E.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2E.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1F.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2F.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1G.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2G.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1H.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2H.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1I.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2I.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT1K.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT2K.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT0.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT0A.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT0H.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT0I.QXP", FileLayout::ScreenPicture, "game"},
+    {"RKIT0K.QXP", FileLayout::ScreenPicture, "game"},
+    {"RPGB0.PEM", FileLayout::FloorPage, "game"},
+    {"RPGB1.PEM", FileLayout::FloorPage, "game"},
+    {"RPGB2.PEM", FileLayout::FloorPage, "game"},
 
     // game: sound effects and songs
     {"RPG1.REV", FileLayout::SoundEffect, "game"},

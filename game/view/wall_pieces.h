@@ -5,15 +5,7 @@
 
 #include <cstdint>
 
-constexpr int WALL_PIECE_COUNT = 252;
-
-struct WallPiece {
-    uint8_t sourceBuffer;   // 1 or 2; 0 for an entry that is never drawn
-    int16_t sourceX, sourceY;
-    int16_t targetX, targetY;
-    int16_t width, height;
-    bool opaque;            // false: colour 0 leaves the target unchanged
-};
+#include "wall_piece_layout.h"
 
 extern const WallPiece* const wallPieces;   // WALL_PIECE_COUNT entries
 

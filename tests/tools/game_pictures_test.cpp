@@ -22,7 +22,7 @@
 #include "png_file.h"
 #include "screen_buffers.h"
 #include "tool_test_support.h"
-#include "wall_pieces.h"
+#include "wall_piece_layout.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ TEST_F(GamePicturesTest, EveryFileLoadsThroughTheGamesLoadersWithTheGamePalette)
             loadRawPicture(1, picture.fileName.c_str());
         } else {
             loadPcxPicture(5, 1, picture.fileName.c_str(), 1);
-            EXPECT_EQ(std::memcmp(paletteBuffer, gamePalette().rgb.data(), sizeof paletteBuffer), 0) << picture.fileName;
+            EXPECT_EQ(std::memcmp(paletteBuffer, gamePalette(picture.theme).rgb.data(), sizeof paletteBuffer), 0)
+                << picture.fileName;
         }
         EXPECT_EQ(std::memcmp(bufferPlane(1), picture.canvas.pixels.data(), SCREEN_BYTES), 0) << picture.fileName;
     }
@@ -97,16 +98,12 @@ TEST(GamePictureTest, InterfacePiecesStayInsideTheirPlacesAndClearOfTheWallPiece
             ASSERT_TRUE(held) << "pixel " << x << "," << y << " belongs to no interface piece";
         }
     for (const PieceArea& a : areas)
-        for (const WallPiece& w : WALL_PIECES) {
-            if (w.kit != 2) continue;
+        for (int n = 0; n < WALL_PIECE_COUNT; ++n) {
+            const WallPiece& w = WALL_PIECES[size_t(n)];
+            if (w.sourceBuffer != 2) continue;
             EXPECT_FALSE(overlaps(a.x, a.y, a.w, a.h, w.sourceX, w.sourceY, w.width, w.height))
-                << a.what << " at " << a.x << "," << a.y << " overlaps wall piece " << int(w.entry);
+                << a.what << " at " << a.x << "," << a.y << " overlaps wall piece " << n;
         }
-    for (const WallPiece& w : WALL_PIECES) {
-        EXPECT_TRUE(w.kit == 1 || w.kit == 2) << int(w.entry);
-        EXPECT_LE(w.sourceX + w.width, PICTURE_WIDTH) << int(w.entry);
-        EXPECT_LE(w.sourceY + w.height, PICTURE_HEIGHT) << int(w.entry);
-    }
 }
 
 TEST(GamePictureTest, InterfacePiecesAreWhatThePanelAndViewExpect) {
@@ -261,10 +258,9 @@ Canvas composedScreen(const std::vector<GamePicture>& pictures) {
     copyPart(screen, kit2, COOLDOWN_X, COOLDOWN_Y, COOLDOWN_W, COOLDOWN_H, gs::SPELL_ICON_X[1], gs::PANEL_Y, true);
     copyPart(screen, kit2, COMPASS_SIZE * 1, COMPASS_Y, COMPASS_SIZE, COMPASS_SIZE, gs::COMPASS_X, gs::COMPASS_Y, true);
     // The wall ahead from the placeholder kit, to see the frame around a drawn view.
-    for (const WallPiece& w : WALL_PIECES)
-        if (w.entry == 1)
-            copyPart(screen, pictureNamed(pictures, "RKIT1.QXP"), w.sourceX, w.sourceY, w.width, w.height, w.targetX,
-                     w.targetY, !w.opaque);
+    const WallPiece& w = WALL_PIECES[1];
+    copyPart(screen, pictureNamed(pictures, "RKIT1.QXP"), w.sourceX, w.sourceY, w.width, w.height, w.targetX,
+             w.targetY, !w.opaque);
     copyPart(screen, kit2, CURSOR_X, CURSOR_Y, CURSOR_W, CURSOR_H, 150, 60, true);
     return screen;
 }

@@ -295,29 +295,11 @@ void bottomButtons(Canvas& c) {
 
 } // namespace
 
-void paintViewBackground(Canvas& c) {
-    const WallKitRamps k = wallKitRamps();
-    const int horizon = VIEW_Y + VIEW_H / 2;
-    for (int y = VIEW_Y; y < VIEW_Y + VIEW_H; ++y)
-        for (int x = VIEW_X; x < VIEW_X + VIEW_W; ++x) {
-            if (y < horizon) {   // a vault fading into the dark
-                const float t = float(horizon - y) / float(horizon - VIEW_Y);
-                c.set(x, y, ditheredShadeFromBlack(k.stone, 0.32f * t * t, x, y));
-            } else {             // flagstones in perspective
-                const float t = float(y - horizon + 1) / float(VIEW_H / 2);
-                const float u = (float(x) + 0.5f - float(VIEW_X + VIEW_W / 2)) / t;
-                const bool joint = std::fmod(std::fabs(u) + 12, 24.0f) < 1.2f / t || std::fmod(1.0f / t, 0.5f) < 0.03f / t;
-                const float level = 0.38f * t * (joint ? 0.5f : 1.0f) + (hashNoise(int(u / 24), int(2 / t), 5) - 0.5f) * 0.08f * t;
-                c.set(x, y, ditheredShadeFromBlack(k.floor, level, x, y));
-            }
-        }
-}
-
-Canvas paintDecorKit() {
+Canvas paintDecorKit(const ViewBackground& background) {
     const ArtPalette& p = P();
     Canvas c;
     stoneBlocks(c, {0, 0, 319, 199}, p.grey, 20, 10, 77, 0.26f);
-    paintViewBackground(c);
+    paintViewBackground(c, background);
     viewFrame(c);
     leftPillar(c);
     rightPlaque(c);

@@ -17,14 +17,29 @@ constexpr uint8_t CREATOR_PROMPT = 22;
 constexpr uint8_t CREATOR_WHITE = 255;
 
 // The game's palette. Entries 0..127 are shared by every level (interface, portraits, item
-// icons, monsters, sprites); 128..255 belong to a level's wall kit and change with its
-// theme, except the fixed entries below. Colour 0 is black and the transparent colour of
-// every sprite, so painted black is grey.at(0).
-enum class WallTheme { Stone };
+// icons, monsters, sprites); 128..254 belong to a level's wall kit and change with its
+// theme, 255 stays white. Colour 0 is black and the transparent colour of every sprite,
+// so painted black is grey.at(0).
+enum class WallTheme {
+    Stone,        // grey dressed blocks: the levels without a kit letter
+    Brick,        // red brick in courses
+    CaveRock,     // raw ochre rock
+    Timber,       // plaster between dark timber frames
+    MossyRuins,   // weathered green-grey blocks overgrown with moss
+    Sandstone,    // large yellow blocks
+    Ice,          // blue ice blocks with frost
+    Granite,      // dark speckled granite bound with iron
+    Marble,       // white marble slabs with veins
+    Crystal,      // violet rock with glowing crystals
+    Basalt,       // black basalt columns lit by lava from below
+};
+constexpr int WALL_THEME_COUNT = 11;
 const ArtPalette& gamePalette(WallTheme theme = WallTheme::Stone);
 
 // The ramps of the kit half (128..254) of a theme's palette, for the wall kits and the
-// view's background.
+// view's background; every theme keeps them at the same places with its own colours.
+// Those that fill large areas (stone, floor, timber) lie below C0h, where a pixel codes
+// into one byte.
 struct WallKitRamps {
     Ramp stone, floor, timber, moss, iron, torch, accent;
 };

@@ -1,0 +1,135 @@
+// The wall kits, decor backgrounds and floor pictures of every theme: opaque pieces are
+// painted to the last pixel, the things drawn on walls and floors stay inside their own
+// pieces with the view showing around them, the floor pictures are the background's
+// floor half a cell on, and a theme changes only its own half of the palette.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "ems_page_layout.h"
+#include "game_pictures.h"
+#include "game_screen_places.h"
+#include "level_looks.h"
+#include "palettes.h"
+#include "wall_art.h"
+
+namespace {
+
+std::set<WallTheme> everyTheme() {
+    std::set<WallTheme> themes;
+    for (const WallKitLook& k : WALL_KIT_LOOKS) themes.insert(k.theme);
+    return themes;
+}
+
+TEST(WallKitTest, OpaquePiecesArePaintedToTheLastPixel) {
+    for (WallTheme theme : everyTheme())
+        for (int kit : {1, 2}) {
+            const Canvas c = paintWallKit(kit, theme);
+            for (int n = 0; n < WALL_PIECE_COUNT; ++n) {
+                const WallPiece& p = WALL_PIECES[size_t(n)];
+                if (p.sourceBuffer != kit || !p.opaque) continue;
+                int holes = 0;
+                for (int y = 0; y < p.height; ++y)
+                    for (int x = 0; x < p.width; ++x) holes += c.get(p.sourceX + x, p.sourceY + y) == 0;
+                EXPECT_EQ(holes, 0) << "theme " << int(theme) << " piece " << n;
+            }
+        }
+}
+
+// Fixtures, heaps, pits and plates: whatever the scene shows lies inside the piece's
+// target (so nothing is cut off at its edges), and the piece leaves colour 0 around it.
+TEST(WallKitTest, ThingsOnWallsAndFloorsStayInsideTheirPieces) {
+    const std::set<int> whole = {60, 61, 62, 63, 64, 65, 74, 75, 76, 77, 86, 87, 88, 89, 101, 103, 105, 139, 140,
+                                 141, 142, 145, 148, 152, 153, 156, 159, 162, 163, 164, 169, 170, 171, 172, 173,
+                                 174, 175, 176, 177, 178, 199, 200, 201, 202, 203, 204, 207, 208};
+    for (WallTheme theme : {WallTheme::Stone, WallTheme::Basalt}) {
+        const Canvas kit[3] = {Canvas(), paintWallKit(1, theme), paintWallKit(2, theme)};
+        for (int n : whole) {
+            SCOPED_TRACE(testing::Message() << "theme " << int(theme) << " piece " << n);
+            const WallPiece& p = WALL_PIECES[size_t(n)];
+            Scene scene;
+            ASSERT_TRUE(wallPieceScene(n, theme, scene));
+            int outside = 0;
+            for (int y = p.targetY - 3; y < p.targetY + p.height + 3; ++y)
+                for (int x = p.targetX - 3; x < p.targetX + p.width + 3; ++x) {
+                    const bool inTarget = x >= p.targetX && x < p.targetX + p.width && y >= p.targetY &&
+                                          y < p.targetY + p.height;
+                    SceneHit hit;
+                    // The party's own plate and heap run on below the view's edge.
+                    if (!inTarget && y < 120 && scene(float(x) + 0.5f, float(y) + 0.5f, hit)) ++outside;
+                }
+            EXPECT_EQ(outside, 0);
+            int clear = 0, painted = 0;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) (kit[p.sourceBuffer].get(p.sourceX + x, p.sourceY + y) ? painted : clear)++;
+            EXPECT_GT(clear, 0);
+            EXPECT_GT(painted, 0);
+        }
+    }
+}
+
+TEST(WallKitTest, DoorStagesShowTheLeafRisingIntoTheCeiling) {
+    const Canvas kit2 = paintWallKit(2, WallTheme::Stone);
+    // Stage k of the near door shows the leaf's lower 72 - 18 k rows at the same place:
+    // the bottom row of every stage is the leaf's bottom row.
+    const WallPiece& closed = WALL_PIECES[30];
+    for (int stage = 1; stage <= 3; ++stage) {
+        const WallPiece& p = WALL_PIECES[size_t(30 + stage)];
+        EXPECT_EQ(p.height, closed.height - 18 * stage);
+        for (int x = 0; x < p.width; ++x)
+            EXPECT_EQ(kit2.get(p.sourceX + x, p.sourceY + p.height - 1),
+                      kit2.get(closed.sourceX + x, closed.sourceY + closed.height - 1));
+    }
+    // A grating lets the view through; a door of planks does not.
+    int gaps = 0, planks = 0;
+    for (int y = 0; y < closed.height; ++y)
+        for (int x = 0; x < closed.width; ++x) {
+            planks += kit2.get(closed.sourceX + x, closed.sourceY + y) == 0;
+            gaps += kit2.get(WALL_PIECES[209].sourceX + x, WALL_PIECES[209].sourceY + y) == 0;
+        }
+    EXPECT_EQ(planks, 0);
+    EXPECT_GT(gaps, closed.width * closed.height / 3);
+}
+
+float brightness(const Palette6& rgb, uint8_t v) { return float(rgb[v * 3] + rgb[v * 3 + 1] + rgb[v * 3 + 2]); }
+
+TEST(WallKitTest, FloorPicturesAreTheBackgroundFloorHalfACellOn) {
+    using namespace game_screen;
+    for (const DecorKitLook& d : DECOR_KIT_LOOKS) {
+        SCOPED_TRACE(std::string("decor ") + d.letter);
+        const Canvas decor = paintDecorKit(d.background);
+        const std::vector<uint8_t> floor = paintFloorPage(d.background.floor);
+        const Palette6& rgb = gamePalette().rgb;
+        int differing = 0;
+        // The same light at each depth: bands of ten rows as bright on both within a
+        // quarter (a single row may fall on a joint in one and on stone in the other).
+        for (int band = 0; band < FLOOR_PAGE_HEIGHT; band += 10) {
+            float sumDecor = 0, sumFloor = 0;
+            for (int y = band; y < band + 10; ++y)
+                for (int x = 0; x < FLOOR_PAGE_WIDTH; ++x) {
+                    const uint8_t a = decor.get(VIEW_X + x, FLOOR_PAGE_ROW + y), b = floor[size_t(y * FLOOR_PAGE_WIDTH + x)];
+                    differing += a != b;
+                    sumDecor += brightness(rgb, a);
+                    sumFloor += brightness(rgb, b);
+                }
+            EXPECT_NEAR(sumFloor, sumDecor, 0.25f * sumDecor + 20 * FLOOR_PAGE_WIDTH) << "rows from " << band;
+        }
+        EXPECT_GT(differing, FLOOR_PAGE_WIDTH * FLOOR_PAGE_HEIGHT / 4) << "a step must show the floor move on";
+    }
+}
+
+TEST(WallKitTest, AThemeChangesOnlyTheKitHalfOfThePalette) {
+    const Palette6& stone = gamePalette(WallTheme::Stone).rgb;
+    for (WallTheme theme : everyTheme()) {
+        const Palette6& rgb = gamePalette(theme).rgb;
+        for (int i = 0; i < GAME_SHARED_COLOURS * 3; ++i) ASSERT_EQ(rgb[size_t(i)], stone[size_t(i)]) << int(theme);
+        for (int i = 255 * 3; i < 768; ++i) ASSERT_EQ(rgb[size_t(i)], stone[size_t(i)]) << int(theme);
+        if (theme == WallTheme::Stone) continue;
+        int differing = 0;
+        for (int i = GAME_SHARED_COLOURS * 3; i < 255 * 3; ++i) differing += rgb[size_t(i)] != stone[size_t(i)];
+        EXPECT_GT(differing, 100) << int(theme);
+    }
+}
+
+}  // namespace
