@@ -2,6 +2,7 @@
 // together field by field into a byte vector and written whole, never as a struct.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,8 +25,14 @@ public:
         u16(uint16_t(value >> 16));
     }
     void i32(int32_t value) { u32(uint32_t(value)); }
-    void bytes(const uint8_t* data, size_t count) { out_.insert(out_.end(), data, data + count); }
-    void bytes(const Bytes& data) { out_.insert(out_.end(), data.begin(), data.end()); }
+    // Grown first and copied into: GCC 12 cannot follow a range insert into a vector
+    // that starts empty, and warns of an overflow that cannot happen.
+    void bytes(const uint8_t* data, size_t count) {
+        const size_t at = out_.size();
+        out_.resize(at + count);
+        std::copy_n(data, count, out_.begin() + std::ptrdiff_t(at));
+    }
+    void bytes(const Bytes& data) { bytes(data.data(), data.size()); }
     void fill(uint8_t value, size_t count) { out_.insert(out_.end(), count, value); }
     // A zero-terminated text in a field of `width` bytes, the rest zero; the text must leave
     // room for its terminator.
