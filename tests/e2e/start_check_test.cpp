@@ -62,7 +62,11 @@ std::string missingLine(const char* name, unsigned more = 0) {
 
 class StartCheck : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { dataSet_ = freshDataSetDir("start-check-data"); }
+    // CTest runs each case in a process of its own, side by side: each builds its own.
+    void SetUp() override {
+        dataSet_ = freshDataSetDir(std::string("start-check-data-") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
 
     // A copy of the data set without `missing` ("" keeps all), or with only the party
     // file when `onlyParty`.
@@ -77,7 +81,7 @@ protected:
         return dir;
     }
 
-    static inline std::string dataSet_;
+    std::string dataSet_;
 };
 
 TEST_F(StartCheck, AMissingFileIsNamedAndNothingIsTouched) {
