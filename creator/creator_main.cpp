@@ -13,6 +13,8 @@
 #include "party_file.h"
 #include "party_screen.h"
 #include "pictures.h"
+#include "program_files.h"
+#include "required_files.h"
 #include "screen_buffers.h"
 #include "screen_effects.h"
 #include "vga.h"
@@ -35,6 +37,7 @@ void endCreator() {
 }
 
 int creatorMain() {
+    if (!requiredFilesPresent(program_files::CREATOR)) return 0;
     setProgramExitPath(endCreator);
     dosSrand(dosTimeOfDay());
     screenPointer = FarPtr{VGA_SEGMENT, 0};

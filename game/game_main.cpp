@@ -24,6 +24,8 @@
 #include "party_panel.h"
 #include "pictures.h"
 #include "processor.h"
+#include "program_files.h"
+#include "required_files.h"
 #include "random.h"
 #include "screen_buffers.h"
 #include "sound_effects.h"
@@ -182,6 +184,7 @@ int gameMain(int argc, char** argv) {
         refuseToRun(PARTY_MISSING_MESSAGE);
         return 0;
     }
+    if (!requiredFilesPresent(program_files::GAME)) return 0;
     takeCommandLine(argc, argv);
     tuneForProcessor();
     dosSrand(dosTimeOfDay());

@@ -14,6 +14,8 @@
 #include "music.h"
 #include "palette.h"
 #include "pictures.h"
+#include "program_files.h"
+#include "required_files.h"
 #include "scenes.h"
 #include "screen_buffers.h"
 #include "screen_effects.h"
@@ -56,6 +58,7 @@ int introMain(int argc, char** argv) {
         refuseToRun();
         return 0;
     }
+    if (!requiredFilesPresent(program_files::INTRO)) return 0;
     setProgramExitPath(endIntro);
     screenPointer = FarPtr{VGA_SEGMENT, 0};
     dosSrand(dosTimeOfDay());

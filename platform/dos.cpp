@@ -152,14 +152,10 @@ bool dosRename(const char* from, const char* to) {
 bool dosFindFirst(const char* pattern, DosFindData& found) {
     spendTime(IO_ACCESS_COST_NS);
     findState = {};
-    std::string patternBase, patternExt;
     std::string upperPattern = upper(pattern ? pattern : "");
-    if (upperPattern == "*.*" || upperPattern == "*") {
-        patternBase = "*";
-        patternExt = "*";
-    } else {
-        splitEightThree(upperPattern, patternBase, patternExt);
-    }
+    if (upperPattern == "*") upperPattern.append(".*");   // every name, as "*.*"
+    std::string patternBase, patternExt;
+    splitEightThree(upperPattern, patternBase, patternExt);
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(".", ec)) {
         if (!entry.is_regular_file(ec)) continue;

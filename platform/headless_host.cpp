@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "audio.h"
-#include "cp437.h"
-#include "dos.h"
 #include "input_script.h"
 #include "machine.h"
 #include "png_file.h"
@@ -43,10 +41,7 @@ public:
 
     void audio(const int16_t*, size_t) override {}
 
-    void finish() override {
-        if (dosConsoleWasWritten() || videoMode() == VIDEO_MODE_TEXT)
-            dosConsoleDump([](const char* line) { std::printf("%s\n", cp437ToUtf8(line).c_str()); });
-    }
+    void finish() override { printTextScreenAtEnd(); }
 
     uint32_t startTimeOfDay() override { return timeOfDay_; }
 

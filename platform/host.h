@@ -37,3 +37,8 @@ void installHost(Host* host);
 
 // Arms the host's service event; called after machineReset.
 void startHostService();
+
+// What every host does as the program ends: when the console holds printed text, its
+// rows go to standard output (as UTF-8), so a message the program left in text mode is
+// read after the window has closed.
+void printTextScreenAtEnd();

@@ -133,6 +133,7 @@ public:
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
         SDL_Quit();
+        printTextScreenAtEnd();
     }
 
     uint32_t startTimeOfDay() override {

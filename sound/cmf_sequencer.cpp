@@ -21,6 +21,7 @@ uint32_t musicDataEnd = 0;
 uint32_t musicInstrumentsEnd = 0;
 uint32_t musicDelay = 0;
 uint8_t musicStatus = 0;
+uint8_t musicNoteSounded = 0;
 uint8_t musicMarker = 0;
 uint8_t musicAttenuation = 0;
 uint8_t runningStatus = 0;
@@ -147,6 +148,7 @@ void noteOnMelodic(uint8_t channel, uint8_t note, uint8_t velocity) {
     writeFmRegister(uint8_t(FM_REG_KEY_BLOCK + voice), 0);   // key off first: a sounding voice attacks again
     writeLevel(fmCarrierOffsets[voice], noteLevel(readFmInstrument(record), velocity));
     playVoiceNote(voice, note, channelBend[channel]);
+    musicNoteSounded = 1;
 }
 
 void noteOnRhythm(uint8_t channel, uint8_t note, uint8_t velocity) {
@@ -170,6 +172,7 @@ void noteOnRhythm(uint8_t channel, uint8_t note, uint8_t velocity) {
     writeLevel(op, noteLevel(instrument, velocity));
     setVoiceFrequency(voice, note, 0);
     writeFmRegister(FM_REG_RHYTHM, uint8_t(fmShadow[FM_REG_RHYTHM] | 1u << (15 - channel)));
+    musicNoteSounded = 1;
 }
 
 void noteOff(uint8_t channel, uint8_t note) {
@@ -287,6 +290,7 @@ uint8_t startSequencer() {
     musicPosition = musicData;
     musicAttenuation = 0;
     musicMarker = 0;
+    musicNoteSounded = 0;
     melodicVoices = MELODIC_VOICES_ALL;
     std::fill(channelBend, channelBend + MIDI_CHANNELS, int8_t(0));
     std::fill(channelInstrument, channelInstrument + MIDI_CHANNELS, uint8_t(0));

@@ -41,6 +41,7 @@ extern uint32_t musicDataEnd;             // physical address just past the stre
 extern uint32_t musicInstrumentsEnd;      // physical address just past the last readable record byte
 extern uint32_t musicDelay;               // ticks still to wait before the next events
 extern uint8_t musicStatus;               // MUSIC_* flags; 0 only before the first start
+extern uint8_t musicNoteSounded;          // 1 once the song started last has struck a note
 extern uint8_t musicMarker;               // value of the last marker controller
 extern uint8_t musicAttenuation;          // 0..63, added to every note's level (the fade)
 extern uint8_t runningStatus;             // last status byte; kept from song to song

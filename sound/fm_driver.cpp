@@ -15,6 +15,7 @@ uint8_t blasterIrq = 0;
 uint16_t blasterPort = 0;
 uint16_t fmIndexDelay = 0;
 uint16_t fmDataDelay = 0;
+uint16_t fmCalibration = 0;
 
 namespace {
 
@@ -124,14 +125,21 @@ void writeFrequency(uint8_t voice, uint16_t v, bool keyOn) {
 uint8_t initFmChip() {
     if (blasterIrq == 0 && parseBlaster() != 0) return 1;
 
-    bool wasEnabled = interruptsEnabled();
-    disableInterrupts();
-    uint8_t savedMask = inPort(PIC_MASK_PORT);
-    outPort(PIC_MASK_PORT, ALL_LINES_MASKED);
-    uint16_t count = calibrate();
-    outPort(PIC_MASK_PORT, savedMask);
-    if (wasEnabled) enableInterrupts();
-    if (count == CALIBRATION_LIMIT) return 2;
+    // The chip is timed once a run: a song started again and again (one that ends at
+    // once, looped by the click wait) would otherwise hold interrupts off for 160 ms
+    // each time.
+    if (fmCalibration == 0) {
+        bool wasEnabled = interruptsEnabled();
+        disableInterrupts();
+        uint8_t savedMask = inPort(PIC_MASK_PORT);
+        outPort(PIC_MASK_PORT, ALL_LINES_MASKED);
+        uint16_t count = calibrate();
+        outPort(PIC_MASK_PORT, savedMask);
+        if (wasEnabled) enableInterrupts();
+        if (count == CALIBRATION_LIMIT) return 2;
+        fmCalibration = count;
+    }
+    const uint16_t count = fmCalibration;
 
     fmIndexDelay = uint16_t(count / INDEX_DELAY_DIVISOR);
     fmDataDelay = uint16_t(DATA_DELAY_FACTOR * fmIndexDelay);

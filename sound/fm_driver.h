@@ -21,6 +21,7 @@ extern uint8_t blasterIrq;     // I field of "BLASTER" (decimal); 0 = not parsed
 extern uint16_t blasterPort;   // A field of "BLASTER" (hexadecimal); required, never used
 extern uint16_t fmIndexDelay;  // pause after an index write, from the calibration (kept, not looped)
 extern uint16_t fmDataDelay;   // pause after a data write: 7 x the index pause
+extern uint16_t fmCalibration; // the chip's poll count, kept from the first start of the run; 0 until then
 
 // Register offset of operator 0 to 17, and of the modulator and carrier of voice 0 to 8.
 inline constexpr uint8_t fmOperatorOffsets[FM_OPERATORS] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x08, 0x09, 0x0A,

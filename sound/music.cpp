@@ -66,10 +66,12 @@ void playListedSong(uint8_t song, std::span<const char* const> files) {
 }
 
 // A song stopped on request (42h) stays stopped; only one that played to its end (80h
-// alone, timer released) starts again.
+// alone, timer released) starts again. One that ended without a note (an empty stream)
+// stays stopped too, as a failed start does: started again on every poll of a click
+// wait, it would leave the wait no time to see the click.
 void keepMusicPlaying() {
     if (musicStartResult != 0 || musicEnabled != 1) return;
-    if (getMusicStatus() != MUSIC_ENDED) return;
+    if (getMusicStatus() != MUSIC_ENDED || musicNoteSounded == 0) return;
     dosDelay(RESTART_PAUSE_MS);
     musicStartResult = startCmfSong(musicBuffer, musicSongBytes);
 }

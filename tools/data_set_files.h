@@ -1,22 +1,14 @@
-// The files of our data set that `intro` and `creator` open, by name, with the layout
-// each must have: the one table the builder writes by and the data-set test checks.
+// The files of our data set that the programs open, by name, with the layout each must
+// have: the one table the builder writes by and the data-set test checks. It covers
+// every file a program's start-up check asks for (layouts/program_files.h).
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "party_file_layout.h"
-
-namespace data_file {
-constexpr const char* GAME_FONT = "Z66.FNT";
-constexpr const char* INTRO_FONT = "C_Z66.FNT";
-constexpr const char* CREATOR_FONT = "C_Z88.FNT";
-constexpr const char* INTRO_SONG = "ZUMO0.CMF";
-constexpr const char* INTRO_SONG_UNPLAYED = "ZUMO1.CMF";   // also the game-over song of `game`
-constexpr const char* PARTY = PARTY_FILE_NAME;
-constexpr const char* ITEMS = "RGEG.DAT";
-constexpr const char* MONSTERS = "RMON.DAT";
-constexpr const char* DUNGEON = "RDUN.DAT";
-}  // namespace data_file
+#include "program_files.h"
 
 enum class FileLayout : uint8_t {
     Font,           // 2048 bytes
@@ -234,3 +226,17 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RPGS.001", FileLayout::PictureBank, "game"},
 
 };
+
+// A file a program asks for at its start that the builder does not write would keep that
+// program from ever starting on our data set.
+constexpr bool coversRequiredFiles(std::span<const char* const> required) {
+    for (const char* name : required) {
+        bool listed = false;
+        for (const ProgramFile& file : PROGRAM_FILES) listed = listed || std::string_view(file.name) == name;
+        if (!listed) return false;
+    }
+    return true;
+}
+static_assert(coversRequiredFiles(program_files::INTRO), "a file intro asks for is not in PROGRAM_FILES");
+static_assert(coversRequiredFiles(program_files::CREATOR), "a file creator asks for is not in PROGRAM_FILES");
+static_assert(coversRequiredFiles(program_files::GAME), "a file game asks for is not in PROGRAM_FILES");

@@ -19,7 +19,7 @@ TEST(ClickAreas, EdgesBelongToInclusiveAreasOnly) {
         {15, 29, false, false}, {15, 41, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
         EXPECT_EQ(clickHits(inclusive, c.x, c.y), c.inInclusive);
         EXPECT_EQ(clickHits(exclusive, c.x, c.y), c.inExclusive);
     }

@@ -40,8 +40,10 @@ TEST_F(MessagesTest, ParseRulesForLinesAndFlags) {
     std::string forty;
     std::vector<std::string> thirtyEight;
     for (int i = 0; i < 40; ++i) {
-        forty += "L" + std::to_string(i) + (i < 39 ? "*" : "#");
-        if (i < 38) thirtyEight.push_back("L" + std::to_string(i));
+        const std::string line = 'L' + std::to_string(i);
+        forty += line;
+        forty += i < 39 ? '*' : '#';
+        if (i < 38) thirtyEight.push_back(line);
     }
     const Case cases[] = {
         {"hash alone", "#", {""}, 0, 0},

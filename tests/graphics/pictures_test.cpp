@@ -291,8 +291,8 @@ TEST_F(PicturesTest, FullScreenPictureWithTooMuchDataStillFindsItsPalette) {
 Bytes bankFile(uint8_t count, int records) {
     Bytes file = {count};
     for (int k = 0; k < records; ++k) {
-        file.insert(file.end(), PALETTE_BYTES, uint8_t(k + 1));
-        file.insert(file.end(), SCREEN_BYTES, uint8_t(100 + k));
+        file.resize(file.size() + PALETTE_BYTES, uint8_t(k + 1));
+        file.resize(file.size() + SCREEN_BYTES, uint8_t(100 + k));
     }
     return file;
 }

@@ -87,6 +87,28 @@ TEST(IntroRun, BothButtonsTogetherDoNotSkip) {
     EXPECT_TRUE(matchesGolden(dir + "/snaps/scene2.png", artGolden("whole_scene2")));
 }
 
+// A song whose music starts at its end (14 bytes are enough) ends at once. Started
+// again on every poll of the click wait, with the chip timed each time, it left the
+// wait blind for 160 ms of every 270: a click of a hand that fell there was never seen.
+// The clicks come at phases across that cycle.
+class IntroSilentSong : public ::testing::TestWithParam<int> {};
+
+TEST_P(IntroSilentSong, TheClickWaitStillAnswersAnEightyMillisecondClick) {
+    std::string dir = freshDataSetDir("intro-silent-song-" + std::to_string(GetParam()));
+    if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
+    std::vector<uint8_t> song(14, 0);
+    song[8] = 14;   // the music offset: the end of the file
+    writeBytes(dir + "/ZUMO0.CMF", song);
+    const int press = 10600 + GetParam();
+    const std::string script = SETUP_CLICKS + "at " + std::to_string(press - 50) + " move 160 100\n" + "at " +
+                               std::to_string(press) + " press left\n" + "at " + std::to_string(press + 80) +
+                               " release left\n" + snap(12500, "scene2");
+    ProgramRun run = runProgram("intro", LAUNCH_TOKEN, script, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(matchesGolden(dir + "/snaps/scene2.png", artGolden("whole_scene2")));
+}
+INSTANTIATE_TEST_SUITE_P(Phases, IntroSilentSong, ::testing::Values(0, 50, 100, 150, 200, 250));
+
 TEST(IntroRun, ClosingTheIntroMidwayEndsItCleanly) {
     std::string dir = freshDataSetDir("intro-quit");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";

@@ -99,6 +99,41 @@ TEST_F(GameMusicTest, EndedSongStartsAgainAtTheNextKeepPlaying) {
     EXPECT_EQ(physicalAddress(musicPosition), physicalAddress(musicData) + 1) << "from its beginning";
 }
 
+// A song that sounds no note before its end: an empty stream, the end event alone, or
+// 14 bytes whose music offset points at their end. Started again on every poll, it
+// would hold the click wait; it stays stopped, and the chip is timed only once a run.
+TEST_F(GameMusicTest, ASongThatEndsWithoutANoteIsNotStartedAgain) {
+    enterFreshDirectory("game-music-silent");
+    std::vector<uint8_t> fourteen(14, 0);
+    fourteen[8] = 14;
+    const std::map<std::string, std::vector<uint8_t>> songs = {
+        {"empty stream", buildCmf(100, {testInstrument()}, CmfStream())},
+        {"end event alone", buildCmf(100, {testInstrument()}, CmfStream().end(0))},
+        {"rests only", buildCmf(100, {testInstrument()}, CmfStream().at(0, {0xC0, 0}).end(3))},
+        {"14 bytes", fourteen},
+    };
+    bool calibrated = false;
+    for (const auto& [name, file] : songs) {
+        SCOPED_TRACE(name);
+        writeBytes("RPG001.CMF", file);
+        musicEnabled = 1;
+        MachineNs start = machineTimeNs();
+        playSong(1);
+        ASSERT_EQ(musicStartResult, 0);
+        if (calibrated) {
+            EXPECT_LT(machineTimeNs() - start, 30 * NS_PER_MS) << "the chip was timed again";
+        }
+        calibrated = true;
+        dosDelay(200);   // the 14 bytes keep the timer's 18.2 Hz: two ticks to the release
+        ASSERT_EQ(getMusicStatus(), MUSIC_ENDED);
+        start = machineTimeNs();
+        for (int poll = 0; poll < 100; ++poll) keepMusicPlaying();
+        EXPECT_LT(machineTimeNs() - start, 5 * NS_PER_MS);
+        EXPECT_EQ(getMusicStatus(), MUSIC_ENDED);
+        EXPECT_EQ(isMusicTimerInstalled(), 0);
+    }
+}
+
 TEST_F(GameMusicTest, StoppedSongIsNotRestarted) {
     enterFreshDirectory("game-music-stop");
     writeBytes("RPG001.CMF", taggedSong(1));

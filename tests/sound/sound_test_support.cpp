@@ -24,13 +24,14 @@ void resetSoundLibrary() {
     blasterPort = 0;
     fmIndexDelay = 0;
     fmDataDelay = 0;
+    fmCalibration = 0;
 
     musicInstalled = 0;
     musicData = musicInstruments = musicPosition = savedTimerVector = FarPtr{};
     musicInstrumentCount = musicTicksPerSecond = 0;
     musicDataEnd = musicInstrumentsEnd = 0;
     musicDelay = 0;
-    musicStatus = musicMarker = musicAttenuation = runningStatus = 0;
+    musicStatus = musicMarker = musicAttenuation = runningStatus = musicNoteSounded = 0;
     std::fill(channelInstrument, channelInstrument + MIDI_CHANNELS, uint8_t(0));
     std::fill(channelBend, channelBend + MIDI_CHANNELS, int8_t(0));
     std::fill(voiceAge, voiceAge + FM_VOICES, uint8_t(0));

@@ -57,8 +57,8 @@ const char* const MELODY_BRIDGE[] = {
 const char* const VERSE_LAST_BAR_BEFORE_TURN = "A5/4 G5/2 F5/2 E5/8";
 const char* const MELODY_TURN[] = {"D5/8 F5/8", "E5/16"};
 
-// Snare and hi-hat share the pitch of voice 7, tom and cymbal that of voice 8.
-constexpr uint8_t KICK_NOTE = 40, SNARE_NOTE = 62, TOM_NOTE = 48, CYMBAL_NOTE = 60;
+// Snare and hi-hat share the pitch of voice 7, the tom fill and cymbal that of voice 8.
+constexpr uint8_t KICK_NOTE = 40, SNARE_NOTE = 62, CYMBAL_NOTE = 60;
 constexpr uint8_t TOM_FILL[4] = {55, 52, 48, 45};
 
 struct Velocities {

@@ -5,6 +5,12 @@
 #include <iterator>
 #include <stdexcept>
 
+void ByteWriter::u8(uint8_t value) { out_.push_back(value); }
+
+void ByteWriter::bytes(const uint8_t* data, size_t count) { out_.insert(out_.end(), data, data + count); }
+
+void ByteWriter::fill(uint8_t value, size_t count) { out_.insert(out_.end(), count, value); }
+
 void ByteWriter::text(const std::string& value, size_t width) {
     if (value.size() + 1 > width) throw std::invalid_argument("text does not fit its field: " + value);
     bytes(reinterpret_cast<const uint8_t*>(value.data()), value.size());

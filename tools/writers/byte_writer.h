@@ -13,7 +13,10 @@ using Bytes = std::vector<uint8_t>;
 class ByteWriter {
 public:
     explicit ByteWriter(Bytes& out) : out_(out) {}
-    void u8(uint8_t value) { out_.push_back(value); }
+    // The growing writes live in byte_writer.cpp: inlined into a writer that starts from
+    // an empty vector, GCC 12 follows reallocation paths that cannot happen and warns of
+    // overflows there.
+    void u8(uint8_t value);
     void u16(uint16_t value) {
         u8(uint8_t(value & 0xFF));
         u8(uint8_t(value >> 8));
@@ -24,9 +27,9 @@ public:
         u16(uint16_t(value >> 16));
     }
     void i32(int32_t value) { u32(uint32_t(value)); }
-    void bytes(const uint8_t* data, size_t count) { out_.insert(out_.end(), data, data + count); }
-    void bytes(const Bytes& data) { out_.insert(out_.end(), data.begin(), data.end()); }
-    void fill(uint8_t value, size_t count) { out_.insert(out_.end(), count, value); }
+    void bytes(const uint8_t* data, size_t count);
+    void bytes(const Bytes& data) { bytes(data.data(), data.size()); }
+    void fill(uint8_t value, size_t count);
     // A zero-terminated text in a field of `width` bytes, the rest zero; the text must leave
     // room for its terminator.
     void text(const std::string& value, size_t width);

@@ -1,6 +1,7 @@
 // Lays out sprite pages and the floor page for the EMS slots of `game`.
 #include "sprite_page.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 Bytes encodeSpritePage(const std::vector<Sprite>& sprites) {
@@ -27,8 +28,8 @@ Bytes encodeSpritePage(const std::vector<Sprite>& sprites) {
 Bytes encodeFloorPage(const std::vector<uint8_t>& pixels) {
     if (pixels.size() != size_t(FLOOR_PAGE_WIDTH) * FLOOR_PAGE_HEIGHT)
         throw std::invalid_argument("the floor page is 176 x 60 pixels");
-    Bytes out(FLOOR_PAGE_PIXELS_OFFSET, 0);
-    out.insert(out.end(), pixels.begin(), pixels.end());
+    Bytes out(FLOOR_PAGE_PIXELS_OFFSET + pixels.size(), 0);
+    std::copy(pixels.begin(), pixels.end(), out.begin() + FLOOR_PAGE_PIXELS_OFFSET);
     return out;
 }
 

@@ -1,0 +1,9 @@
+// "RPGSOU.INF" as the game reads it: the card set up at the port and line it names.
+#include "fuzz_game_support.h"
+
+void fuzzOne(const uint8_t* data, size_t size) {
+    freshFuzzGame();
+    writeFuzzFile("RPGSOU.INF", data, size);
+    initSoundEffects();
+    shutdownSoundEffects();
+}
