@@ -2,6 +2,7 @@
 // name and " sagt:" over each record's first line, so that line is left blank.
 #include "dungeon_messages.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "byte_writer.h"
@@ -66,9 +67,11 @@ std::string toGameText(const std::string& utf8) {
 std::vector<MessageFileSource> dungeonMessageFiles() { return {trapRemarks()}; }
 
 bool writeDungeonMessages(const std::string& dataDir) {
-    for (const MessageFileSource& file : dungeonMessageFiles())
-        if (!writeMessageFile(dataPath(dataDir, "R" + std::to_string(file.number) + ".MES"), file.messages))
-            return false;
+    for (const MessageFileSource& file : dungeonMessageFiles()) {
+        char name[16];
+        std::snprintf(name, sizeof name, "R%d.MES", file.number);
+        if (!writeMessageFile(dataPath(dataDir, name), file.messages)) return false;
+    }
     return true;
 }
 
