@@ -1,11 +1,9 @@
 // The files of our data set that the programs open, by name, with the layout each must
-// have: the one table the builder writes by and the data-set test checks. It covers
-// every file a program's start-up check asks for (layouts/program_files.h).
+// have: the one table the builder writes by and the data-set test checks. It must cover
+// every file a program's start-up check asks for (layouts/program_files.h; a test checks).
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 
 #include "party_file_layout.h"
 #include "program_files.h"
@@ -226,17 +224,3 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RPGS.001", FileLayout::PictureBank, "game"},
 
 };
-
-// A file a program asks for at its start that the builder does not write would keep that
-// program from ever starting on our data set.
-constexpr bool coversRequiredFiles(std::span<const char* const> required) {
-    for (const char* name : required) {
-        bool listed = false;
-        for (const ProgramFile& file : PROGRAM_FILES) listed = listed || std::string_view(file.name) == name;
-        if (!listed) return false;
-    }
-    return true;
-}
-static_assert(coversRequiredFiles(program_files::INTRO), "a file intro asks for is not in PROGRAM_FILES");
-static_assert(coversRequiredFiles(program_files::CREATOR), "a file creator asks for is not in PROGRAM_FILES");
-static_assert(coversRequiredFiles(program_files::GAME), "a file game asks for is not in PROGRAM_FILES");

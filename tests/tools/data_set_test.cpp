@@ -7,7 +7,9 @@
 #include <strings.h>
 
 #include <cstdlib>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "cmf_reader.h"
 #include "data_set_files.h"
@@ -162,6 +164,21 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
         return f.size() == FLOOR_PAGE_PIXELS_OFFSET + size_t(FLOOR_PAGE_WIDTH) * FLOOR_PAGE_HEIGHT ? "" : "not a floor page";
     }
     return "unknown layout";
+}
+
+// A file a program asks for at its start that the builder does not write would keep that
+// program from ever starting on our data set.
+TEST(DataSetTest, TheTableCoversEveryFileAProgramAsksForAtItsStart) {
+    const struct {
+        const char* program;
+        std::span<const char* const> required;
+    } programs[] = {{"intro", program_files::INTRO}, {"creator", program_files::CREATOR}, {"game", program_files::GAME}};
+    for (const auto& p : programs)
+        for (const char* name : p.required) {
+            bool listed = false;
+            for (const ProgramFile& file : PROGRAM_FILES) listed = listed || std::string_view(file.name) == name;
+            EXPECT_TRUE(listed) << name << ", asked for by " << p.program;
+        }
 }
 
 TEST(DataSetTest, BuilderWritesEveryFileOfEveryProgram) {
