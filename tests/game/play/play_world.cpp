@@ -208,6 +208,12 @@ int pixelsOfColour(const ScreenImage& image, uint8_t colour, int x0, int y0, int
     return n;
 }
 
+int shownNumber(const ScreenImage& image, const std::string& fontPath, int limit, int x, int y, uint8_t colour) {
+    for (int n = limit; n >= 0; --n)
+        if (showsText(image, fontPath, std::to_string(n), x, y, colour)) return n;
+    return -1;
+}
+
 bool showsNumberUpTo(const ScreenImage& image, const std::string& fontPath, int limit, int x, int y, uint8_t colour) {
     for (int n = 0; n <= limit; ++n)
         if (showsText(image, fontPath, std::to_string(n), x, y, colour)) return true;

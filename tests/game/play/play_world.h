@@ -107,6 +107,8 @@ bool showsText(const ScreenImage& image, const std::string& fontPath, const std:
 int differingPixels(const ScreenImage& a, const ScreenImage& b, int x0, int y0, int x1, int y1);
 // How many pixels of a rectangle hold `colour`.
 int pixelsOfColour(const ScreenImage& image, uint8_t colour, int x0, int y0, int x1, int y1);
+// The largest number 0..limit drawn whole at (x, y) in the game's font, -1 when none.
+int shownNumber(const ScreenImage& image, const std::string& fontPath, int limit, int x, int y, uint8_t colour = 31);
 // True when any number 0..limit drawn in the game's font at (x, y) shows in the image.
 bool showsNumberUpTo(const ScreenImage& image, const std::string& fontPath, int limit, int x, int y,
                      uint8_t colour = 31);
