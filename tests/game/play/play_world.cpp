@@ -2,12 +2,16 @@
 // readers of saves, snapshots and status lines.
 #include "play_world.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "audio.h"
 #include "font.h"
 #include "launch_token.h"
 #include "png_file.h"
 #include "screen_buffers.h"
+#include "sound_effect_layout.h"
+#include "sound_settings_layout.h"
 
 namespace play {
 
@@ -64,6 +68,8 @@ std::string World::write(const std::string& dirName) const {
         ok = ok && data_set::writeLevelEventFile(dir + "/" + data_set::levelEventFileName(level), events[level]);
     for (const auto& [n, file] : messages) ok = ok && writeMessageFile(dir + "/R" + std::to_string(n) + ".MES", file);
     if (!party.empty()) writeBytes(dir + "/RPARTY.DAT", party);
+    // Effects on, interrupt 7, port 220: the card the headless machine has.
+    if (soundEffects) writeBytes(dir + "/" + SOUND_SETTINGS_FILE, {1, 0, 7, 0, 220, 0});
     return ok ? dir : "";
 }
 
@@ -98,6 +104,11 @@ Script& Script::rclick(int x, int y, int gapMs) {
 
 Script& Script::type(const std::string& text, int gapMs) { return line("type " + text, gapMs); }
 Script& Script::snap(const std::string& name, int gapMs) { return line("snap " + name, gapMs); }
+
+Script& Script::snaps(const std::string& prefix, int count, int gapMs) {
+    for (int k = 0; k < count; ++k) snap(prefix + std::to_string(k), gapMs);
+    return *this;
+}
 
 // The options box's fields and the dialog's boxes.
 constexpr Point OPTIONS_SAVE{50, 70}, OPTIONS_LOAD{50, 45}, OPTIONS_QUIT{150, 100};
@@ -187,6 +198,59 @@ int differingPixels(const ScreenImage& a, const ScreenImage& b, int x0, int y0, 
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) n += a.indices[size_t(y * a.width + x)] != b.indices[size_t(y * a.width + x)];
     return n;
+}
+
+int pixelsOfColour(const ScreenImage& image, uint8_t colour, int x0, int y0, int x1, int y1) {
+    if (image.width != SCREEN_WIDTH || image.height != SCREEN_HEIGHT) return 0;
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += image.indices[size_t(y * image.width + x)] == colour;
+    return n;
+}
+
+int shownNumber(const ScreenImage& image, const std::string& fontPath, int limit, int x, int y, uint8_t colour) {
+    for (int n = limit; n >= 0; --n)
+        if (showsText(image, fontPath, std::to_string(n), x, y, colour)) return n;
+    return -1;
+}
+
+bool showsNumberUpTo(const ScreenImage& image, const std::string& fontPath, int limit, int x, int y, uint8_t colour) {
+    for (int n = 0; n <= limit; ++n)
+        if (showsText(image, fontPath, std::to_string(n), x, y, colour)) return true;
+    return false;
+}
+
+void writeToneSample(const std::string& path, int period, int samples) {
+    std::vector<uint8_t> bytes(SOUND_EFFECT_HEADER_SIZE, 0);
+    for (int i = 0; i < samples + int(SOUND_EFFECT_UNPLAYED); ++i)
+        bytes.push_back(i % period < period / 2 ? 0x10 : 0xF0);
+    writeBytes(path, bytes);
+}
+
+namespace {
+size_t wavIndex(const std::vector<int16_t>& wav, int ms) {
+    const size_t i = size_t(ms) * AUDIO_RATE_HZ / 1000;
+    return i < wav.size() ? i : wav.size();
+}
+}  // namespace
+
+double wavRms(const std::vector<int16_t>& wav, int fromMs, int toMs) {
+    const size_t a = wavIndex(wav, fromMs), b = wavIndex(wav, toMs);
+    if (b <= a) return 0;
+    double sum = 0;
+    for (size_t i = a; i < b; ++i) sum += double(wav[i]) * wav[i];
+    return std::sqrt(sum / double(b - a));
+}
+
+double wavZeroCrossingHz(const std::vector<int16_t>& wav, int fromMs, int toMs) {
+    const size_t a = wavIndex(wav, fromMs), b = wavIndex(wav, toMs);
+    if (b <= a + 1) return 0;
+    double mean = 0;
+    for (size_t i = a; i < b; ++i) mean += wav[i];
+    mean /= double(b - a);
+    int crossings = 0;
+    for (size_t i = a + 1; i < b; ++i) crossings += (wav[i - 1] < mean) != (wav[i] < mean);
+    return crossings / 2.0 / (double(b - a) / AUDIO_RATE_HZ);
 }
 
 }  // namespace play

@@ -35,6 +35,7 @@ struct World {
     std::vector<data_set::MonsterRecord> monsters{data_set::MonsterRecord{}};
     std::map<int, std::vector<Message>> messages;   // "R" n ".MES"
     std::vector<uint8_t> party;                      // empty: the data set's party
+    bool soundEffects = false;                       // "RPGSOU.INF" with the effects on
 
     World();
     void set(int level, int16_t c, uint8_t value) { levels[size_t(level)][size_t(c)] = value; }
@@ -59,6 +60,8 @@ public:
     Script& rclick(int x, int y, int gapMs = 300);
     Script& type(const std::string& text, int gapMs = 300);
     Script& snap(const std::string& name, int gapMs = 50);
+    // `count` snapshots `prefix`0, `prefix`1 .. `gapMs` apart.
+    Script& snaps(const std::string& prefix, int count, int gapMs);
     Script& wait(int ms) { t_ += ms; return *this; }
     // The options box's save, through the dialog's "NEU" and a typed name (".RGM" added).
     Script& save(const std::string& name);
@@ -82,6 +85,11 @@ struct Point {
 constexpr Point PAD_TURN_LEFT{252, 140}, PAD_FORWARD{277, 140}, PAD_TURN_RIGHT{302, 140};
 constexpr Point PAD_STEP_LEFT{252, 162}, PAD_BACK{277, 162}, PAD_STEP_RIGHT{302, 162};
 constexpr Point OPTIONS_BUTTON{305, 190}, AUTOMAP_BUTTON{276, 190}, REST_BUTTON{251, 190};
+// Each member's portrait, strike and spell button in the panel; the floor at the feet.
+constexpr Point PORTRAITS[3] = {{24, 160}, {100, 160}, {175, 160}};
+constexpr Point ATTACK_BUTTONS[3] = {{63, 152}, {138, 152}, {214, 152}};
+constexpr Point SPELL_BUTTONS[3] = {{63, 167}, {138, 167}, {214, 167}};
+constexpr Point FEET{120, 100};
 
 ProgramRun runGame(const std::string& dir, const Script& script, const std::map<std::string, std::string>& env = {});
 
@@ -97,5 +105,18 @@ bool showsText(const ScreenImage& image, const std::string& fontPath, const std:
                uint8_t colour = 31);
 // How many pixels of a rectangle differ between two images.
 int differingPixels(const ScreenImage& a, const ScreenImage& b, int x0, int y0, int x1, int y1);
+// How many pixels of a rectangle hold `colour`.
+int pixelsOfColour(const ScreenImage& image, uint8_t colour, int x0, int y0, int x1, int y1);
+// The largest number 0..limit drawn whole at (x, y) in the game's font, -1 when none.
+int shownNumber(const ScreenImage& image, const std::string& fontPath, int limit, int x, int y, uint8_t colour = 31);
+// True when any number 0..limit drawn in the game's font at (x, y) shows in the image.
+bool showsNumberUpTo(const ScreenImage& image, const std::string& fontPath, int limit, int x, int y,
+                     uint8_t colour = 31);
+
+// A ".REV" sample: a square tone of `period` samples, `samples` long, at full swing.
+void writeToneSample(const std::string& path, int period, int samples);
+// The captured sound's loudness and pitch between two machine times (ms).
+double wavRms(const std::vector<int16_t>& wav, int fromMs, int toMs);
+double wavZeroCrossingHz(const std::vector<int16_t>& wav, int fromMs, int toMs);
 
 }  // namespace play
