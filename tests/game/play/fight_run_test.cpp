@@ -56,10 +56,10 @@ TEST_F(FightRun, AMonsterWalksUpIsStruckAndDiesThenAMissileHitsTheParty) {
     ASSERT_TRUE(writeMarkerPictures(dir));
     writeToneSample(dir + "/RPG3.REV", SCREAM_PERIOD, 6000);
     writeToneSample(dir + "/RPG4.REV", SCREAM_PERIOD, 6000);
-    // No song: the capture then holds the samples alone.
+    // Empty songs (the start-up asks for the files): the capture then holds the samples alone.
     for (const char* song : {"RPG000.CMF", "RPG001.CMF", "RPG002.CMF", "RPG003.CMF", "RPG005.CMF", "RPG009.CMF",
                              "RPG010.CMF", "RPG013.CMF"})
-        std::remove((dir + "/" + song).c_str());
+        writeBytes(dir + "/" + song, {});
 
     constexpr int STRIKE_SNAPS = 12, STRIKE_SNAP_MS = 15, SHOT_SNAPS = 30, SHOT_SNAP_MS = 40;
     // The game shows its first frames by 600 ms; the walker takes one step at the
