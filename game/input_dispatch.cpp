@@ -9,6 +9,7 @@
 #include "cell_events.h"
 #include "cell_values.h"
 #include "character_sheet.h"
+#include "click_areas.h"
 #include "combat.h"
 #include "developer_mode.h"
 #include "dos.h"
@@ -147,87 +148,85 @@ bool isClickableDoor(int16_t v) {
 
 // ---- Regions.
 
-struct Area {
-    int16_t x0, y0, x1, y1;   // inclusive
-    bool contains(int16_t x, int16_t y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-};
+// Bounds inclusive, as the regions were always tested.
+using Area = ClickArea;
 
-constexpr Area PAD = {241, 130, 314, 171};
-constexpr Area SPELL_BUTTONS[PARTY_SIZE] = {{55, 161, 72, 174}, {129, 161, 147, 174}, {205, 161, 223, 174}};
-constexpr Area ATTACK_BUTTONS[PARTY_SIZE] = {{55, 146, 72, 159}, {129, 146, 147, 159}, {205, 146, 223, 159}};
-constexpr Area OBJECT_AHEAD = {105, 52, 140, 94};
-constexpr Area FOUNTAIN = {110, 45, 127, 66};
-constexpr Area LEVER = {109, 39, 134, 53};
-constexpr Area SWITCH = {113, 41, 127, 49};
-constexpr Area WALL_OBJECT = {109, 37, 129, 53};
-constexpr Area WALL_PICTURE = {93, 31, 147, 79};
-constexpr Area LOW_SWITCH = {113, 91, 116, 97};
-constexpr Area DOOR = {163, 36, 169, 43};
-constexpr Area PORTRAITS[PARTY_SIZE] = {{9, 144, 39, 175}, {84, 144, 116, 175}, {159, 144, 190, 175}};
-constexpr Area FEET = {105, 91, 141, 118};
-constexpr Area DROP_ZONE = {32, 102, 206, 118};
-constexpr Area INVENTORY_BAR = {0, 181, 231, 199};
-constexpr Area VIEW = {41, 11, 199, 99};
-constexpr Area REST_BUTTON = {242, 179, 261, 199};
-constexpr Area AUTOMAP_BUTTON = {263, 179, 289, 199};
-constexpr Area OPTIONS_BUTTON = {291, 179, 319, 199};
-constexpr Area DEVELOPER_PIXEL = {209, 0, 209, 0};
+constexpr Area PAD = {241, 314, 130, 171};
+constexpr Area SPELL_BUTTONS[PARTY_SIZE] = {{55, 72, 161, 174}, {129, 147, 161, 174}, {205, 223, 161, 174}};
+constexpr Area ATTACK_BUTTONS[PARTY_SIZE] = {{55, 72, 146, 159}, {129, 147, 146, 159}, {205, 223, 146, 159}};
+constexpr Area OBJECT_AHEAD = {105, 140, 52, 94};
+constexpr Area FOUNTAIN = {110, 127, 45, 66};
+constexpr Area LEVER = {109, 134, 39, 53};
+constexpr Area SWITCH = {113, 127, 41, 49};
+constexpr Area WALL_OBJECT = {109, 129, 37, 53};
+constexpr Area WALL_PICTURE = {93, 147, 31, 79};
+constexpr Area LOW_SWITCH = {113, 116, 91, 97};
+constexpr Area DOOR = {163, 169, 36, 43};
+constexpr Area PORTRAITS[PARTY_SIZE] = {{9, 39, 144, 175}, {84, 116, 144, 175}, {159, 190, 144, 175}};
+constexpr Area FEET = {105, 141, 91, 118};
+constexpr Area DROP_ZONE = {32, 206, 102, 118};
+constexpr Area INVENTORY_BAR = {0, 231, 181, 199};
+constexpr Area VIEW = {41, 199, 11, 99};
+constexpr Area REST_BUTTON = {242, 261, 179, 199};
+constexpr Area AUTOMAP_BUTTON = {263, 289, 179, 199};
+constexpr Area OPTIONS_BUTTON = {291, 319, 179, 199};
+constexpr Area DEVELOPER_PIXEL = {209, 209, 0, 0};
 
 DispatchResult dispatchClick() {
     const int16_t x = mouseX, y = mouseY, v = aheadValue();
     const uint8_t f = facing();
-    if (PAD.contains(x, y)) {
+    if (clickHits(PAD, x, y)) {
         performAction(uint8_t(3 * ((y - 129) / 22) + (x - 240) / 25 + 1));
         return DispatchResult::Continue;
     }
     for (uint8_t m = 0; m < PARTY_SIZE; ++m)
-        if (SPELL_BUTTONS[m].contains(x, y) && partyMembers[m].cooldown == 0) {
+        if (clickHits(SPELL_BUTTONS[m], x, y) && partyMembers[m].cooldown == 0) {
             castSpell(m);
             afterModalScreen();   // the teleport box and the sight map wait for a click
             partyMembers[m].cooldown = spellCooldown;
             return DispatchResult::Continue;
         }
     for (uint8_t m = 0; m < PARTY_SIZE; ++m)
-        if (ATTACK_BUTTONS[m].contains(x, y) && partyMembers[m].cooldown == 0) {
+        if (clickHits(ATTACK_BUTTONS[m], x, y) && partyMembers[m].cooldown == 0) {
             if (partyMembers[m].hitPoints == 0) return DispatchResult::Continue;
             attackMonsterAhead(m);
             partyMembers[m].cooldown = attackCooldown;
             return DispatchResult::Continue;
         }
-    if (OBJECT_AHEAD.contains(x, y) && v == cell::OBJECT) {
+    if (clickHits(OBJECT_AHEAD, x, y) && v == cell::OBJECT) {
         if (monsterAhead())
             say(OUT_OF_REACH, MESSAGE_FRAMES_SHORT);
         else
             runFixtureEvent(aheadCell());
         return DispatchResult::Continue;
     }
-    if (FOUNTAIN.contains(x, y) && v == 164 + f) {
+    if (clickHits(FOUNTAIN, x, y) && v == 164 + f) {
         refillFlask();
         return DispatchResult::Continue;
     }
-    if (LEVER.contains(x, y) && isFamily(v, {214, 218, 222, 226})) {
+    if (clickHits(LEVER, x, y) && isFamily(v, {214, 218, 222, 226})) {
         useLever(v);
         return DispatchResult::Continue;
     }
-    if (SWITCH.contains(x, y) && isFamily(v, {150, 154})) {
+    if (clickHits(SWITCH, x, y) && isFamily(v, {150, 154})) {
         useSwitch(v, 150, 154);
         return DispatchResult::Continue;
     }
-    if (WALL_OBJECT.contains(x, y) && isFamily(v, {160, 180, 210})) {
+    if (clickHits(WALL_OBJECT, x, y) && isFamily(v, {160, 180, 210})) {
         runFixtureEvent(aheadCell());
         partyMoved = 1;
         return DispatchResult::Continue;
     }
-    if (WALL_PICTURE.contains(x, y) && isFamily(v, {240, 244})) {
+    if (clickHits(WALL_PICTURE, x, y) && isFamily(v, {240, 244})) {
         runFixtureEvent(aheadCell());
         partyMoved = 1;
         return DispatchResult::Continue;
     }
-    if (LOW_SWITCH.contains(x, y) && isFamily(v, {168, 172})) {
+    if (clickHits(LOW_SWITCH, x, y) && isFamily(v, {168, 172})) {
         useSwitch(v, 168, 172);
         return DispatchResult::Continue;
     }
-    if (DOOR.contains(x, y) && (monsterAhead() || isClickableDoor(v))) {
+    if (clickHits(DOOR, x, y) && (monsterAhead() || isClickableDoor(v))) {
         if (monsterAhead())
             say(OUT_OF_REACH, MESSAGE_FRAMES_SHORT);
         else
@@ -235,7 +234,7 @@ DispatchResult dispatchClick() {
         return DispatchResult::Continue;
     }
     for (uint8_t m = 0; m < PARTY_SIZE; ++m)
-        if (PORTRAITS[m].contains(x, y)) {
+        if (clickHits(PORTRAITS[m], x, y)) {
             if (mouseButtons == 2) {
                 useHeldItemOnMember(m);
             } else {
@@ -244,11 +243,11 @@ DispatchResult dispatchClick() {
             }
             return DispatchResult::Continue;
         }
-    if (FEET.contains(x, y)) {
+    if (clickHits(FEET, x, y)) {
         takeOrDropFloorItem();
         return DispatchResult::Continue;
     }
-    if (DROP_ZONE.contains(x, y) && heldItem > 0) {
+    if (clickHits(DROP_ZONE, x, y) && heldItem > 0) {
         if (heldItem < int16_t(ITEM_RECORD_COUNT)) {
             items[heldItem].level = currentLevel;
             items[heldItem].cell = partyCell;
@@ -258,11 +257,11 @@ DispatchResult dispatchClick() {
         heldItemIcon = 0;
         return DispatchResult::Continue;
     }
-    if (INVENTORY_BAR.contains(x, y)) {
+    if (clickHits(INVENTORY_BAR, x, y)) {
         handleInventoryBarClick();
         return DispatchResult::Continue;
     }
-    if (VIEW.contains(x, y) && heldItem > 0) {
+    if (clickHits(VIEW, x, y) && heldItem > 0) {
         // The hand keeps the item when all projectile slots are busy.
         if (spawnProjectile(partyCell, f, 1, THROW_RANGE, THROWN_ITEM, heldItem)) {
             heldItem = 0;
@@ -270,18 +269,18 @@ DispatchResult dispatchClick() {
         }
         return DispatchResult::Continue;
     }
-    if (OPTIONS_BUTTON.contains(x, y)) return DispatchResult::OpenOptions;
-    if (AUTOMAP_BUTTON.contains(x, y)) {
+    if (clickHits(OPTIONS_BUTTON, x, y)) return DispatchResult::OpenOptions;
+    if (clickHits(AUTOMAP_BUTTON, x, y)) {
         showAutomap();
         afterModalScreen();
         return DispatchResult::Continue;
     }
-    if (REST_BUTTON.contains(x, y)) {
+    if (clickHits(REST_BUTTON, x, y)) {
         restParty();
         afterModalScreen();
         return DispatchResult::Continue;
     }
-    if (DEVELOPER_PIXEL.contains(x, y) && f == 1) {
+    if (clickHits(DEVELOPER_PIXEL, x, y) && f == 1) {
         runDeveloperMode();
         afterModalScreen();
     }

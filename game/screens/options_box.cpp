@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "click_areas.h"
 #include "file_dialog.h"
 #include "font.h"
 #include "game_state.h"
@@ -28,26 +29,22 @@ constexpr int16_t MUSIC_Y = 41, SOUND_Y = 66;
 
 enum class OptionsField : uint8_t { Music, Sound, Quit, Load, Save, NewGame, Close, None };
 
-// left <= x <= right and top <= y <= bottom.
+// Bounds inclusive.
 struct FieldBox {
     OptionsField field;
-    int16_t left, right, top, bottom;
+    ClickArea area;
 };
 constexpr FieldBox OPTIONS_FIELDS[] = {
-    {.field = OptionsField::Music, .left = 109, .right = 196, .top = 38, .bottom = 55},
-    {.field = OptionsField::Sound, .left = 109, .right = 196, .top = 63, .bottom = 80},
-    {.field = OptionsField::Quit, .left = 109, .right = 196, .top = 94, .bottom = 108},
-    {.field = OptionsField::Load, .left = 11, .right = 99, .top = 38, .bottom = 55},
-    {.field = OptionsField::Save, .left = 11, .right = 99, .top = 63, .bottom = 80},
-    {.field = OptionsField::NewGame, .left = 11, .right = 99, .top = 15, .bottom = 29},
-    {.field = OptionsField::Close, .left = 11, .right = 99, .top = 94, .bottom = 106},
+    {OptionsField::Music, {109, 196, 38, 55}},  {OptionsField::Sound, {109, 196, 63, 80}},
+    {OptionsField::Quit, {109, 196, 94, 108}},  {OptionsField::Load, {11, 99, 38, 55}},
+    {OptionsField::Save, {11, 99, 63, 80}},     {OptionsField::NewGame, {11, 99, 15, 29}},
+    {OptionsField::Close, {11, 99, 94, 106}},
 };
 static_assert(sizeof OPTIONS_FIELDS / sizeof OPTIONS_FIELDS[0] == size_t(OptionsField::None));
 
 OptionsField fieldAt(int16_t x, int16_t y) {
-    for (const FieldBox& b : OPTIONS_FIELDS)
-        if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) return b.field;
-    return OptionsField::None;
+    const FieldBox* box = clickedEntry(OPTIONS_FIELDS, x, y);
+    return box ? box->field : OptionsField::None;
 }
 
 void drawSwitch(uint8_t on, int16_t y) {
