@@ -1,8 +1,12 @@
 // The built dungeon checked as the game will meet it: the table files read back field
 // by field and judged by the game's own rules for cells (restated here, not taken from
 // the compiler), stairs and pits that land on floor, monsters and items where they can
-// be, events that can fire, and every level and the quest item reachable from the start.
+// be, events that can fire, their messages, pictures and puzzle codes, and every level
+// and the quest item reachable from the start, each lock only with its key.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 #include <array>
 #include <cstdlib>
@@ -13,6 +17,7 @@
 #include "data_set_files.h"
 #include "font_glyphs.h"
 #include "game_tables.h"
+#include "message_file_layout.h"
 #include "tool_test_support.h"
 
 namespace {
@@ -67,10 +72,12 @@ struct Built {
     std::vector<data_set::MonsterRecord> monsters;  // index = record number
     std::vector<Event> events;                      // the records of each level's file that belong to it
     std::vector<std::string> faults;                // files missing or of the wrong size
+    std::string dir;
 };
 
 Built readBuilt(const std::string& dir) {
     Built b;
+    b.dir = dir;
     const struct {
         const char* name;
         size_t size;
@@ -143,13 +150,34 @@ int levelAfter(const Built& b, int level, int cell) {
     return -1;
 }
 
-// The party's reach from the start: steps with every door open, stairs, pits, teleports,
-// and the cells that a reachable toggle opens.
+// Items an event hands out; they lie nowhere until then (level -1).
+bool handedOut(const Built& b, int item) {
+    for (const Event& e : b.events)
+        if ((e.kind == 5 && e.p[0] == 1 && e.p[1] == item) || (e.kind == 19 && e.p[4] == 1 && e.p[5] == item) ||
+            (e.kind == 12 && e.p[2] == item))
+            return true;
+    return false;
+}
+
+// The party's reach from the start: steps with every unlocked door open, stairs, pits
+// and teleports; the items it can lay hands on (lying on a reached cell, found in a
+// chest, given in a trade) and their icons, the icons an altar makes of them; and the
+// cells that reachable events open: switches, riddles, puzzles, messages that clear the
+// way, trades, locks whose key (item or icon) is at hand. `shut` names an event (by its
+// index) that is taken never to fire: a lock kept shut, to see what lies before it.
 struct Reach {
     std::array<std::array<bool, CELLS>, LEVELS> at{};
+    std::set<int> items, icons;
 };
-Reach reachFromStart(const Built& b) {
+constexpr int FIXED_CHANGE_GATE = 1, FIXED_CHANGE_EAST = 10, FIXED_CHANGE_NORTH = 11;
+constexpr int GATE_CELL = 368, EAST_CELL = 356, NORTH_CELL = 102;
+
+Reach reachFromStart(const Built& b, int shut = -1) {
     std::set<std::pair<int, int>> starts = {{START_LEVEL, START_CELL}}, opened;
+    std::set<int> items, icons;
+    auto open = [&](int level, int c, int value) {
+        if (onMap(level, c) && (partyEnters(value) || (value >= 130 && value <= 139))) opened.insert({level, c});
+    };
     for (;;) {
         Reach r;
         std::vector<std::pair<int, int>> todo;
@@ -178,18 +206,80 @@ Reach reachFromStart(const Built& b) {
                 }
             }
         }
-        const size_t before = starts.size() + opened.size();
-        for (const Event& e : b.events) {
+        const size_t before = starts.size() + opened.size() + items.size() + icons.size();
+        for (size_t k = 1; k < b.items.size(); ++k) {
+            const data_set::ItemRecord& i = b.items[k];
+            if (onMap(i.level, i.cell) && r.at[i.level][i.cell] && (i.icon != 0 || i.nameIndex != 0)) {
+                items.insert(int(k));
+                icons.insert(i.icon);
+            }
+        }
+        for (size_t k = 0; k < b.events.size(); ++k) {
+            const Event& e = b.events[k];
             // Stepped on, or clicked or stood before from a neighbouring cell.
             bool fires = r.at[e.level][e.cell];
             for (int step : STEPS)
                 fires =
                     fires || (e.cell + step >= 0 && e.cell + step < CELLS && r.at[e.level][e.cell + step]);
-            if (!fires || !onMap(e.level, e.p[0])) continue;
-            if (e.kind == 3) starts.insert({e.level, e.p[0]});
-            if (e.kind == 0 && (partyEnters(e.p[1]) || partyEnters(e.p[2]))) opened.insert({e.level, e.p[0]});
+            if (!fires || int(k) == shut) continue;
+            const auto& p = e.p;
+            const int L = e.level;
+            auto item = [&](int n) {
+                if (n <= 0 || n >= int(b.items.size())) return;
+                items.insert(n);
+                icons.insert(b.items[size_t(n)].icon);
+            };
+            switch (e.kind) {
+                case 0: open(L, p[0], p[1]); open(L, p[0], p[2]); break;
+                case 1:
+                    for (int a = 0; a < 4; ++a)
+                        for (int c = 0; c < 4; ++c)
+                            if (onMap(L, p[c])) open(L, p[a], b.maps[L][p[c]]);
+                    break;
+                case 2: open(L, p[4], p[5]); break;
+                case 3: if (onMap(L, p[0])) starts.insert({L, p[0]}); break;
+                case 5: if (p[0] == 1) item(p[1]); break;
+                case 6: if (icons.count(p[1])) open(L, p[0], p[3]); break;
+                case 7:
+                    if ((p[0] == 4 || p[0] == 6) && p[4] > 0) {
+                        if (b.maps[L][e.cell] >= 150) open(L, e.cell, 0);  // the fixture ahead
+                        open(L, p[5], 0);
+                    }
+                    if (p[0] == 4 || p[0] == 6) {
+                        if (p[3] == FIXED_CHANGE_GATE) open(L, GATE_CELL, 0);
+                        if (p[3] == FIXED_CHANGE_EAST) starts.insert({L, EAST_CELL});
+                        if (p[3] == FIXED_CHANGE_NORTH) starts.insert({L, NORTH_CELL});
+                    }
+                    break;
+                case 8:
+                    for (int c = 0; c < 3; ++c) {
+                        open(L, p[c], p[3]);
+                        open(L, p[c], p[4]);
+                    }
+                    break;
+                case 9: if (items.count(p[1])) open(L, p[0], p[3]); break;
+                case 10: open(L, p[0], p[2]); break;
+                case 12:
+                    if ((icons.count(p[0]) || icons.count(p[1])) && p[2] > 0 && p[2] < int(b.items.size()))
+                        icons.insert(b.items[size_t(p[2])].icon);
+                    break;
+                case 14: open(L, p[1], 0); break;
+                case 19:
+                    if (!icons.count(p[0])) break;
+                    if (p[4] == 1) {
+                        items.insert(p[5]);
+                        icons.insert(p[6]);
+                    }
+                    if (p[4] == 2) open(L, p[5], p[6]);
+                    break;
+                default: break;
+            }
         }
-        if (starts.size() + opened.size() == before) return r;
+        if (starts.size() + opened.size() + items.size() + icons.size() == before) {
+            r.items = items;
+            r.icons = icons;
+            return r;
+        }
     }
 }
 
@@ -253,6 +343,11 @@ TEST_F(DungeonTest, ItemsLieWhereThePartyCanPickThemUp) {
         EXPECT_TRUE(i.icon >= 1 && i.icon <= 95) << what << ": icon " << i.icon;
         ASSERT_TRUE(i.nameIndex >= 0 && i.nameIndex < 100) << what << ": name " << i.nameIndex;
         EXPECT_FALSE(b().names[size_t(i.nameIndex)].c_str()[0] == 0) << what << " has no name";
+        if (handedOut(b(), int(k))) {
+            // Lying anywhere as well, it would be in two places once handed out.
+            EXPECT_EQ(i.level, -1) << what << " is handed out by an event but lies on the map too";
+            continue;
+        }
         ASSERT_TRUE(onMap(i.level, i.cell)) << what << " lies nowhere";
         EXPECT_TRUE(partyEnters(b().maps[i.level][i.cell])) << what << " on " << place(i.level, i.cell);
     }
