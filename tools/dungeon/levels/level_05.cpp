@@ -59,8 +59,8 @@ S arrival-event     // the opening scroll
 H arrival-event     // the hermit, once
 c object            // the chest with the iron key
 t object            // the trapped chest
-q wall-object west  // the chain: a question
-i wall-object east  // the warning above the chests
+q wall-object-b west // the chain: a question
+i wall-object-c east // the warning above the chests
 k wall-object north // the keyhole of the oak door
 L locked-door       // the oak door
 y arrival-event     // the door's hint, once
@@ -105,8 +105,10 @@ R wall-object east  // the stone face with the riddle
             {.at = mark('i'), .kind = EVENT_MESSAGE, .p = {2, FILE, CHEST_INSCRIPTION}},
             {.at = mark('c'), .kind = EVENT_TAKE_OR_LEAVE, .p = {1, 55}},
             {.at = mark('t'), .kind = EVENT_TAKE_OR_LEAVE, .p = {2, 0}},
-            // Yes: the old works open the wall south of the start and shut a door north of it.
-            {.at = mark('q'), .kind = EVENT_MESSAGE, .p = {6, FILE, CHAIN_QUESTION, FIXED_CHANGE_GATE, 0, 0}},
+            // Yes: the old works open the wall south of the start and shut a door north of it;
+            // the chain runs back into its hole, and the opening scroll is not shown again.
+            {.at = mark('q'), .kind = EVENT_MESSAGE,
+             .p = {6, FILE, CHAIN_QUESTION, FIXED_CHANGE_GATE, 1, mark('S')}},
             {.at = mark('y'), .kind = EVENT_MESSAGE, .p = {3, FILE, DOOR_HINT, 1}},
             {.at = mark('k'), .kind = EVENT_ITEM_LOCK, .p = {mark('L'), 55, 0, cell::DOOR1_OPEN}},
             {.at = mark('n'), .kind = EVENT_NONE},

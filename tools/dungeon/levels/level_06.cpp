@@ -71,7 +71,7 @@ T wall-object east  // the tablet of the pits
 G wall              // the gate of the runes
 e step-event        // brings the altar's picture
 E monster-free-step-event // brings the wall pictures
-b arrival-event     // before the altar
+b arrival-event     // before the altar, once
 A scene-object      // the altar
 W picture-b north   // the glowing rune stone
 m floor             // melee monsters
@@ -111,7 +111,7 @@ d door              // the door the plate works
             {.at = mark('T'), .kind = EVENT_MESSAGE, .p = {2, FILE, PIT_TABLET}},
             {.at = mark('e'), .kind = EVENT_SCENE_PICTURE, .p = {ALTAR_PICTURE, SCENE_SLOT_OBJECT}},
             {.at = mark('E'), .kind = EVENT_SCENE_PICTURE, .p = {RUNE_PICTURES, SCENE_SLOT_WALL}},
-            {.at = mark('b'), .kind = EVENT_MESSAGE, .p = {2, FILE, ALTAR}},
+            {.at = mark('b'), .kind = EVENT_MESSAGE, .p = {3, FILE, ALTAR, 1}},
             {.at = mark('A'), .kind = EVENT_TRANSFORM_ITEM, .p = {icon::STONE, icon::STONE, RUNE_STONE_MODEL, 0}},
             {.at = mark('W'), .kind = EVENT_MESSAGE, .p = {8, 0, GLOWING_RUNE}},
             {.at = mark('p'), .kind = EVENT_DOORS, .p = {1, mark('d')}},
