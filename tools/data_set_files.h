@@ -217,7 +217,9 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RACT13.DUN", FileLayout::LevelEvents, "game"},
     {"RACT14.DUN", FileLayout::LevelEvents, "game"},
     {"RACT15.DUN", FileLayout::LevelEvents, "game"},
-    {"R4.MES", FileLayout::MessageFile, "game"},   // the traps' remarks, records 33..38
+    {"R4.MES", FileLayout::MessageFile, "game"},   // level 4's texts; the traps' remarks, records 33..38
+    {"R5.MES", FileLayout::MessageFile, "game"},   // level 5's texts
+    {"R6.MES", FileLayout::MessageFile, "game"},   // level 6's texts
 
     // game: the picture banks of the wire puzzle and the ending
     {"RPGS.000", FileLayout::PictureBank, "game"},

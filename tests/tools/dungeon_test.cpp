@@ -1,8 +1,12 @@
 // The built dungeon checked as the game will meet it: the table files read back field
 // by field and judged by the game's own rules for cells (restated here, not taken from
 // the compiler), stairs and pits that land on floor, monsters and items where they can
-// be, events that can fire, and every level and the quest item reachable from the start.
+// be, events that can fire, their messages, pictures and puzzle codes, and every level
+// and the quest item reachable from the start, each lock only with its key.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 #include <array>
 #include <cstdlib>
@@ -13,6 +17,7 @@
 #include "data_set_files.h"
 #include "font_glyphs.h"
 #include "game_tables.h"
+#include "message_file_layout.h"
 #include "tool_test_support.h"
 
 namespace {
@@ -67,10 +72,12 @@ struct Built {
     std::vector<data_set::MonsterRecord> monsters;  // index = record number
     std::vector<Event> events;                      // the records of each level's file that belong to it
     std::vector<std::string> faults;                // files missing or of the wrong size
+    std::string dir;
 };
 
 Built readBuilt(const std::string& dir) {
     Built b;
+    b.dir = dir;
     const struct {
         const char* name;
         size_t size;
@@ -143,13 +150,34 @@ int levelAfter(const Built& b, int level, int cell) {
     return -1;
 }
 
-// The party's reach from the start: steps with every door open, stairs, pits, teleports,
-// and the cells that a reachable toggle opens.
+// Items an event hands out; they lie nowhere until then (level -1).
+bool handedOut(const Built& b, int item) {
+    for (const Event& e : b.events)
+        if ((e.kind == 5 && e.p[0] == 1 && e.p[1] == item) || (e.kind == 19 && e.p[4] == 1 && e.p[5] == item) ||
+            (e.kind == 12 && e.p[2] == item))
+            return true;
+    return false;
+}
+
+// The party's reach from the start: steps with every unlocked door open, stairs, pits
+// and teleports; the items it can lay hands on (lying on a reached cell, found in a
+// chest, given in a trade) and their icons, the icons an altar makes of them; and the
+// cells that reachable events open: switches, riddles, puzzles, messages that clear the
+// way, trades, locks whose key (item or icon) is at hand. `shut` names an event (by its
+// index) that is taken never to fire: a lock kept shut, to see what lies before it.
 struct Reach {
     std::array<std::array<bool, CELLS>, LEVELS> at{};
+    std::set<int> items, icons;
 };
-Reach reachFromStart(const Built& b) {
+constexpr int FIXED_CHANGE_GATE = 1, FIXED_CHANGE_EAST = 10, FIXED_CHANGE_NORTH = 11;
+constexpr int GATE_CELL = 368, EAST_CELL = 356, NORTH_CELL = 102;
+
+Reach reachFromStart(const Built& b, int shut = -1) {
     std::set<std::pair<int, int>> starts = {{START_LEVEL, START_CELL}}, opened;
+    std::set<int> items, icons;
+    auto open = [&](int level, int c, int value) {
+        if (onMap(level, c) && (partyEnters(value) || (value >= 130 && value <= 139))) opened.insert({level, c});
+    };
     for (;;) {
         Reach r;
         std::vector<std::pair<int, int>> todo;
@@ -178,18 +206,80 @@ Reach reachFromStart(const Built& b) {
                 }
             }
         }
-        const size_t before = starts.size() + opened.size();
-        for (const Event& e : b.events) {
+        const size_t before = starts.size() + opened.size() + items.size() + icons.size();
+        for (size_t k = 1; k < b.items.size(); ++k) {
+            const data_set::ItemRecord& i = b.items[k];
+            if (onMap(i.level, i.cell) && r.at[i.level][i.cell] && (i.icon != 0 || i.nameIndex != 0)) {
+                items.insert(int(k));
+                icons.insert(i.icon);
+            }
+        }
+        for (size_t k = 0; k < b.events.size(); ++k) {
+            const Event& e = b.events[k];
             // Stepped on, or clicked or stood before from a neighbouring cell.
             bool fires = r.at[e.level][e.cell];
             for (int step : STEPS)
                 fires =
                     fires || (e.cell + step >= 0 && e.cell + step < CELLS && r.at[e.level][e.cell + step]);
-            if (!fires || !onMap(e.level, e.p[0])) continue;
-            if (e.kind == 3) starts.insert({e.level, e.p[0]});
-            if (e.kind == 0 && (partyEnters(e.p[1]) || partyEnters(e.p[2]))) opened.insert({e.level, e.p[0]});
+            if (!fires || int(k) == shut) continue;
+            const auto& p = e.p;
+            const int L = e.level;
+            auto item = [&](int n) {
+                if (n <= 0 || n >= int(b.items.size())) return;
+                items.insert(n);
+                icons.insert(b.items[size_t(n)].icon);
+            };
+            switch (e.kind) {
+                case 0: open(L, p[0], p[1]); open(L, p[0], p[2]); break;
+                case 1:
+                    for (int a = 0; a < 4; ++a)
+                        for (int c = 0; c < 4; ++c)
+                            if (onMap(L, p[c])) open(L, p[a], b.maps[L][p[c]]);
+                    break;
+                case 2: open(L, p[4], p[5]); break;
+                case 3: if (onMap(L, p[0])) starts.insert({L, p[0]}); break;
+                case 5: if (p[0] == 1) item(p[1]); break;
+                case 6: if (icons.count(p[1])) open(L, p[0], p[3]); break;
+                case 7:
+                    if ((p[0] == 4 || p[0] == 6) && p[4] > 0) {
+                        if (b.maps[L][e.cell] >= 150) open(L, e.cell, 0);  // the fixture ahead
+                        open(L, p[5], 0);
+                    }
+                    if (p[0] == 4 || p[0] == 6) {
+                        if (p[3] == FIXED_CHANGE_GATE) open(L, GATE_CELL, 0);
+                        if (p[3] == FIXED_CHANGE_EAST) starts.insert({L, EAST_CELL});
+                        if (p[3] == FIXED_CHANGE_NORTH) starts.insert({L, NORTH_CELL});
+                    }
+                    break;
+                case 8:
+                    for (int c = 0; c < 3; ++c) {
+                        open(L, p[c], p[3]);
+                        open(L, p[c], p[4]);
+                    }
+                    break;
+                case 9: if (items.count(p[1])) open(L, p[0], p[3]); break;
+                case 10: open(L, p[0], p[2]); break;
+                case 12:
+                    if ((icons.count(p[0]) || icons.count(p[1])) && p[2] > 0 && p[2] < int(b.items.size()))
+                        icons.insert(b.items[size_t(p[2])].icon);
+                    break;
+                case 14: open(L, p[1], 0); break;
+                case 19:
+                    if (!icons.count(p[0])) break;
+                    if (p[4] == 1) {
+                        items.insert(p[5]);
+                        icons.insert(p[6]);
+                    }
+                    if (p[4] == 2) open(L, p[5], p[6]);
+                    break;
+                default: break;
+            }
         }
-        if (starts.size() + opened.size() == before) return r;
+        if (starts.size() + opened.size() + items.size() + icons.size() == before) {
+            r.items = items;
+            r.icons = icons;
+            return r;
+        }
     }
 }
 
@@ -253,6 +343,11 @@ TEST_F(DungeonTest, ItemsLieWhereThePartyCanPickThemUp) {
         EXPECT_TRUE(i.icon >= 1 && i.icon <= 95) << what << ": icon " << i.icon;
         ASSERT_TRUE(i.nameIndex >= 0 && i.nameIndex < 100) << what << ": name " << i.nameIndex;
         EXPECT_FALSE(b().names[size_t(i.nameIndex)].c_str()[0] == 0) << what << " has no name";
+        if (handedOut(b(), int(k))) {
+            // Lying anywhere as well, it would be in two places once handed out.
+            EXPECT_EQ(i.level, -1) << what << " is handed out by an event but lies on the map too";
+            continue;
+        }
         ASSERT_TRUE(onMap(i.level, i.cell)) << what << " lies nowhere";
         EXPECT_TRUE(partyEnters(b().maps[i.level][i.cell])) << what << " on " << place(i.level, i.cell);
     }
@@ -332,6 +427,256 @@ TEST_F(DungeonTest, EveryLevelAndTheQuestItemAreReachableFromTheStart) {
     const data_set::ItemRecord& quest = b().items[QUEST_ITEM];
     ASSERT_TRUE(onMap(quest.level, quest.cell)) << "the quest item lies nowhere";
     EXPECT_TRUE(r.at[quest.level][quest.cell]) << "the quest item on " << place(quest.level, quest.cell);
+}
+
+}  // namespace
+
+namespace {
+
+// A message file as the game's reader sees it: the count byte clamps the index, lines end
+// at '*', '#' or after 74 characters, '|' continues the message into the next record.
+struct ReadMessage {
+    std::vector<std::string> lines;
+    bool continues = false;
+};
+struct MessageFileRead {
+    bool present = false;
+    int highest = -1;  // the count byte: the highest index read without clamping
+    std::vector<ReadMessage> records;
+};
+MessageFileRead readMessageFile(const std::string& path) {
+    MessageFileRead f;
+    const Bytes bytes = readFileBytes(path);
+    if (bytes.size() < MESSAGE_HEADER_SIZE) return f;
+    f.present = true;
+    f.highest = bytes[0];
+    const size_t length = size_t(bytes[1] | bytes[2] << 8);
+    for (size_t at = MESSAGE_HEADER_SIZE; length > 0 && at + length <= bytes.size(); at += length) {
+        ReadMessage m;
+        std::string line;
+        size_t k = at;
+        for (; k < at + length && m.lines.size() < MESSAGE_MAX_LINES; ++k) {
+            const uint8_t c = bytes[k];
+            if (c == MESSAGE_CONTINUES) m.continues = true;
+            if (c == MESSAGE_CONTINUES || c == MESSAGE_ANSWER) continue;
+            if (c == MESSAGE_LINE_END || c == MESSAGE_END) {
+                m.lines.push_back(line);
+                line.clear();
+                if (c == MESSAGE_END) break;
+                continue;
+            }
+            line += char(c);
+            if (line.size() == MESSAGE_LINE_WIDTH) {
+                m.lines.push_back(line);
+                line.clear();
+            }
+        }
+        if (k == at + length && !line.empty()) m.lines.push_back(line);
+        f.records.push_back(m);
+    }
+    return f;
+}
+
+// The screens' text widths: every character counts 6 pixels; the box and the scroll
+// leave a margin inside their pictures.
+struct Screen {
+    const char* name;
+    size_t columns, linesAPage;
+    bool continues;
+    size_t pagesAtMost;  // the riddle shows its text on one page under the answer line
+};
+constexpr Screen SCROLL{"scroll", 45, 9, false, 99}, BOX{"box", 50, 6, true, 99}, RIDDLE{"riddle", 30, 13, false, 1};
+
+// What an event shows: its file, first record and screen.
+struct Shown {
+    int file, record;
+    const Screen* screen;
+};
+std::vector<Shown> messagesOf(const Event& e) {
+    if (e.kind == 7 && e.p[0] == 1) return {{e.p[1], e.p[2], &SCROLL}};
+    if (e.kind == 7 && e.p[0] >= 2 && e.p[0] <= 7) return {{e.p[1], e.p[2], &BOX}};
+    if (e.kind == 10) return {{e.p[4], e.p[5], &RIDDLE}};
+    if (e.kind == 19) return {{e.p[2], e.p[3], &BOX}};
+    return {};
+}
+
+bool fileThere(const std::string& dir, const std::string& name) { return !readFileBytes(dataPath(dir, name)).empty(); }
+
+TEST_F(DungeonTest, EveryMessageAnEventShowsExistsAndFitsItsScreen) {
+    std::map<int, MessageFileRead> files;
+    int shown = 0;
+    for (const Event& e : b().events)
+        for (const Shown& s : messagesOf(e)) {
+            const std::string what = "event of " + place(e.level, e.cell) + ", kind " + std::to_string(e.kind);
+            if (!files.count(s.file))
+                files[s.file] = readMessageFile(dataPath(b().dir, "R" + std::to_string(s.file) + ".MES"));
+            const MessageFileRead& f = files[s.file];
+            ASSERT_TRUE(f.present) << what << ": R" << s.file << ".MES is missing";
+            // A continued message goes on with the next record, as far as the marks lead.
+            for (int m = s.record;; ++m) {
+                ASSERT_TRUE(m <= f.highest && m < int(f.records.size()))
+                    << what << ": R" << s.file << ".MES has no record " << m;
+                const ReadMessage& r = f.records[size_t(m)];
+                ++shown;
+                const std::string record = what + ", R" + std::to_string(s.file) + ".MES record " + std::to_string(m);
+                EXPECT_FALSE(r.lines.empty() || (r.lines.size() == 1 && r.lines[0].empty())) << record << " is empty";
+                EXPECT_LE((r.lines.size() + s.screen->linesAPage - 1) / s.screen->linesAPage, s.screen->pagesAtMost)
+                    << record << ": too many lines for the " << s.screen->name;
+                for (const std::string& line : r.lines)
+                    EXPECT_LE(line.size(), s.screen->columns)
+                        << record << ": \"" << line << "\" runs off the " << s.screen->name;
+                EXPECT_TRUE(!r.continues || s.screen->continues) << record << ": the " << s.screen->name
+                                                                 << " does not continue";
+                if (!r.continues || !s.screen->continues) break;
+            }
+        }
+    EXPECT_GT(shown, 0) << "no event shows a message";
+}
+
+// The pictures, scene pages and sounds that events load by number.
+TEST_F(DungeonTest, EveryPictureAndSoundAnEventLoadsExists) {
+    for (const Event& e : b().events) {
+        const std::string what = "event of " + place(e.level, e.cell) + ", kind " + std::to_string(e.kind);
+        std::vector<std::string> names;
+        if (e.kind == 7 && (e.p[0] == 5 || e.p[0] == 7)) names.push_back("RC" + std::to_string(e.p[3]) + ".QXB");
+        if (e.kind == 7 && e.p[0] == 8)
+            names.push_back((e.p[1] == 0 ? "RE" : "RP") + std::to_string(e.p[2]) + (e.p[1] == 0 ? ".QXB" : ".QXP"));
+        if (e.kind == 19) names.push_back("RC" + std::to_string(e.p[1]) + ".QXB");
+        if (e.kind == 11) names.push_back("RSC" + std::to_string(e.p[0]) + ".PEM");
+        if (e.kind == 18) names.push_back("R" + std::to_string(e.p[1]) + ".REV");
+        if (e.kind == 16 && e.p[0] == 20) names.push_back("RHELL.PAL");
+        if (e.kind == 14) names.push_back(e.p[0] == 1 ? "REXT1.PIC" : "RK001.PIC");
+        if (e.kind == 5) names.push_back("RBOX9.QXB");
+        for (const std::string& name : names) EXPECT_TRUE(fileThere(b().dir, name)) << what << ": " << name;
+        if (e.kind == 11) {
+            EXPECT_TRUE(e.p[1] == 0 || e.p[1] == 1) << what << ": scene slot " << e.p[1];
+        }
+    }
+}
+
+// The riddle screen takes up to 8 characters: letters (stored as capitals), digits and the
+// blank (stored as '_'). Every code an event wants must come out of some such answer.
+TEST_F(DungeonTest, EveryRiddleCanBeAnsweredWithEightCharacters) {
+    std::string typeable = "_";
+    for (char c = 'A'; c <= 'Z'; ++c) typeable += c;
+    for (char c = '0'; c <= '9'; ++c) typeable += c;
+    std::set<int> codes = {0}, last = {0};  // the empty answer (Esc) gives 0
+    for (int place = 1; place <= 8; ++place) {
+        std::set<int> next;
+        for (int code : last)
+            for (char c : typeable) next.insert(code + ((uint8_t(c) * place) & 0xFF));
+        codes.insert(next.begin(), next.end());
+        last = next;
+    }
+    int riddles = 0;
+    for (const Event& e : b().events) {
+        if (e.kind != 10) continue;
+        ++riddles;
+        const std::string what = "riddle of " + place(e.level, e.cell);
+        EXPECT_TRUE(codes.count(e.p[3])) << what << ": no answer gives the code " << e.p[3];
+        EXPECT_NE(e.p[3], 0) << what << ": Esc would answer it";
+        // A right answer must change the cell; a wrong one must not open it.
+        EXPECT_NE(e.p[1], e.p[2]) << what;
+        EXPECT_FALSE(partyEnters(e.p[1]) && !partyEnters(b().maps[e.level][e.p[0]])) << what << ": wrong opens too";
+    }
+    EXPECT_GT(riddles, 0);
+}
+
+// The lock compares the places of its three buttons with p3..p5 (as bytes 1..3); three
+// presses give three different places, so only an order of 1, 2 and 3 can be matched. The
+// wire board draws its targets anew and reads nothing.
+TEST_F(DungeonTest, TheLocksAndWireBoardsCodesAreWellFormed) {
+    int puzzles = 0;
+    for (const Event& e : b().events) {
+        if (e.kind != 14) continue;
+        ++puzzles;
+        const std::string what = "puzzle of " + place(e.level, e.cell);
+        ASSERT_TRUE(e.p[0] == 1 || e.p[0] == 2) << what << ": puzzle " << e.p[0];
+        EXPECT_NE(b().maps[e.level][e.p[1]], 0) << what << ": its cell is 0, so it is solved before it opens";
+        if (e.p[0] == 1) {
+            std::set<int> places(e.p.begin() + 2, e.p.begin() + 5);
+            EXPECT_EQ(places, (std::set<int>{1, 2, 3})) << what << ": the order can never be pressed";
+            EXPECT_EQ(e.p[5], 0) << what;
+            EXPECT_EQ(e.p[6], 0) << what;
+        } else {
+            for (int k = 2; k < 7; ++k) EXPECT_EQ(e.p[size_t(k)], 0) << what << ": p" << k + 1 << " is not read";
+        }
+    }
+    EXPECT_GT(puzzles, 0);
+}
+
+// Kept shut, a lock must leave its key within reach: the key lies before the lock.
+TEST_F(DungeonTest, EveryKeyLiesBeforeItsLock) {
+    int locks = 0;
+    for (size_t k = 0; k < b().events.size(); ++k) {
+        const Event& e = b().events[k];
+        if (e.kind != 6 && e.kind != 9) continue;
+        ++locks;
+        const std::string what = "lock of " + place(e.level, e.cell) + " on " + place(e.level, e.p[0]);
+        EXPECT_GT(e.p[1], 0) << what << ": an empty hand would open it";
+        const Reach shut = reachFromStart(b(), int(k));
+        if (e.kind == 9)
+            EXPECT_TRUE(shut.items.count(e.p[1])) << what << ": item " << e.p[1] << " lies behind it";
+        else
+            EXPECT_TRUE(shut.icons.count(e.p[1])) << what << ": no item with icon " << e.p[1] << " before it";
+    }
+    EXPECT_GT(locks, 0);
+    // And every locked door has a lock that opens it.
+    for (int level = 0; level < LEVELS; ++level)
+        for (int c = 0; c < CELLS; ++c) {
+            if (b().maps[level][c] != 140 && b().maps[level][c] != 141) continue;
+            bool opened = false;
+            for (const Event& e : b().events)
+                opened = opened || (e.level == level && (e.kind == 6 || e.kind == 9) && e.p[0] == c);
+            EXPECT_TRUE(opened) << "no lock opens the door on " << place(level, c);
+        }
+}
+
+// The switch-and-lever puzzles that match cells: starting from the map, some order of
+// the level's switches (kinds 0, 1 and 8 on the cells the match reads) makes it hold.
+TEST_F(DungeonTest, EveryMatchPuzzleCanBeSolvedWithItsSwitches) {
+    for (const Event& match : b().events) {
+        if (match.kind != 2) continue;
+        const std::string what = "match of " + place(match.level, match.cell);
+        const std::array<int, 3> read = {match.p[0], match.p[1], match.p[2]};
+        std::vector<const Event*> moves;
+        std::set<int> cells(read.begin(), read.end());
+        for (const Event& e : b().events)
+            if (e.level == match.level && (e.kind == 0 || e.kind == 1 || e.kind == 8)) moves.push_back(&e);
+        for (const Event* e : moves) {
+            const int n = e->kind == 1 ? 4 : e->kind == 8 ? 3 : 1;
+            for (int k = 0; k < n; ++k) cells.insert(e->p[size_t(k)]);
+        }
+        using State = std::map<int, int>;
+        State start;
+        for (int c : cells) start[c] = b().maps[match.level][c];
+        std::set<State> seen = {start};
+        std::vector<State> todo = {start};
+        bool solved = false;
+        while (!todo.empty() && !solved && seen.size() < 100000) {
+            State s = todo.back();
+            todo.pop_back();
+            solved = s[read[0]] == match.p[3] && s[read[1]] == match.p[3] && s[read[2]] == match.p[3];
+            for (const Event* e : moves) {
+                State t = s;
+                const auto& p = e->p;
+                if (e->kind == 0) t[p[0]] = t[p[0]] == p[1] ? p[2] : p[1];
+                if (e->kind == 1) {
+                    t[p[1]] = s[p[0]];
+                    t[p[2]] = s[p[1]];
+                    t[p[3]] = s[p[2]];
+                    t[p[0]] = s[p[3]];
+                }
+                if (e->kind == 8)
+                    for (int k = 0; k < 3; ++k) t[p[size_t(k)]] = s[p[size_t(k)]] == p[3] ? p[4] : p[3];
+                if (seen.insert(t).second) todo.push_back(t);
+            }
+        }
+        EXPECT_TRUE(solved) << what << ": no order of the level's switches makes it hold";
+        // Unsolved at the start, or the puzzle is no puzzle.
+        EXPECT_FALSE(start[read[0]] == match.p[3] && start[read[1]] == match.p[3] && start[read[2]] == match.p[3])
+            << what;
+    }
 }
 
 }  // namespace

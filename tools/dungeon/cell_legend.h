@@ -37,6 +37,7 @@ constexpr CellKind CELL_KINDS[] = {
     {"object", 7, false},        // an object in the cell; a click runs its event
     {"marked-floor", 8, false},  // marked on the automap
     {"step-event", 10, false},   // event when the party steps on from it
+    {"step-event-b", 12, false},  // the same
     {"poison-trap", 11, false},
     {"arrival-event", 13, false},  // event on arrival
     {"disease-trap", 14, false},

@@ -19,7 +19,6 @@ constexpr int KNOWN_ITEM_CLASSES[] = {
     item_class::WEAR_0,       item_class::WEAR_1,         item_class::WEAR_4,       item_class::WEAR_5,
     item_class::SHIELD,       item_class::SCROLL,
 };
-constexpr int MAX_MISSILE_TYPE = 6;  // the six missile pictures
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
     throw DungeonSourceError(where + ": " + what);
@@ -144,13 +143,139 @@ void readItems(const LevelSource& s, CompiledLevel& out) {
         if (!knownClass) fail(where, "unknown item class " + std::to_string(i.itemClass));
         checkRange(where, "value", i.value, INT16_MIN, INT16_MAX);
         data_set::ItemRecord r;
-        r.level = int16_t(s.level);
-        r.cell = int16_t(oneCellOf(out, i.at, where));
+        r.level = i.at.nowhere ? NOWHERE_LEVEL : int16_t(s.level);
+        r.cell = i.at.nowhere ? int16_t(0) : int16_t(oneCellOf(out, i.at, where));
         r.icon = int16_t(i.icon);
         r.nameIndex = int16_t(name);
         r.itemClass = int16_t(i.itemClass);
         r.value = int16_t(i.value);
         out.items.emplace_back(i.number, r);
+    }
+}
+
+// What each kind's parameters must hold, so that a record the game would ignore or
+// misread is refused here with its place.
+void checkEventParameters(const std::string& where, const data_set::EventRecord& r) {
+    const int16_t* p = r.parameters.data();
+    auto cellParam = [&](int k, int low = 0, int high = int(MAP_CELLS) - 1) {
+        checkRange(where, ("p" + std::to_string(k) + " (a cell)").c_str(), p[k - 1], low, high);
+    };
+    auto range = [&](int k, const char* what, int low, int high) {
+        checkRange(where, ("p" + std::to_string(k) + " (" + what + ")").c_str(), p[k - 1], low, high);
+    };
+    switch (r.kind) {
+        case EVENT_TOGGLE_CELL: cellParam(1); range(2, "value", 0, 255); range(3, "value", 0, 255); break;
+        case EVENT_ROTATE_CELLS: for (int k = 1; k <= 4; ++k) cellParam(k); break;
+        case EVENT_MATCH_CELLS:
+            for (int k : {1, 2, 3, 5}) cellParam(k);
+            for (int k : {4, 6, 7}) range(k, "value", 0, 255);
+            break;
+        case EVENT_TELEPORT:
+            cellParam(1, 31, 898);
+            range(2, "facing", 0, 4);
+            range(3, "quiet", 0, 1);
+            break;
+        case EVENT_MISSILE_TRAP:
+            cellParam(1, 31, 898);
+            range(2, "direction", 1, 4);
+            range(3, "projectile type", 1, MAX_MISSILE_TYPE);
+            range(5, "range", 1, 29);
+            break;
+        case EVENT_TAKE_OR_LEAVE:
+            range(1, "box kind", 1, 2);
+            range(2, "item", p[0] == 1 ? 1 : 0, PORTABLE_ITEM_LIMIT);
+            break;
+        case EVENT_ICON_LOCK:
+            cellParam(1);
+            range(2, "icon", 1, ICON_COUNT - 1);  // 0 would open for an empty hand
+            range(3, "keep", 0, 1);
+            range(4, "open value", 0, 255);
+            break;
+        case EVENT_ITEM_LOCK:
+            cellParam(1);
+            range(2, "item", 1, PORTABLE_ITEM_LIMIT);
+            range(3, "keep", 0, 1);
+            range(4, "open value", 0, 255);
+            break;
+        case EVENT_MESSAGE:
+            range(1, "screen mode", 1, 8);
+            if (p[0] == 8) {
+                range(2, "picture or animation", 0, 1);
+                range(3, "picture number", 1, 255);
+                break;
+            }
+            range(2, "message file", 0, 255);
+            range(3, "message", 0, 255);
+            if (p[0] == 3) range(4, "clear the party's cell", 0, 1);
+            if ((p[0] == 4 || p[0] == 6) && p[4] > 0) cellParam(6);
+            if (p[0] == 5 || p[0] == 7) {
+                range(4, "portrait", 1, 255);
+                range(5, "clear", 0, 1);
+                range(6, "skip colour 0", 0, 1);
+            }
+            break;
+        case EVENT_TOGGLE_THREE:
+            for (int k = 1; k <= 3; ++k) cellParam(k);
+            range(4, "value", 0, 255);
+            range(5, "value", 0, 255);
+            break;
+        case EVENT_RIDDLE:
+            cellParam(1);
+            range(2, "value", 0, 255);
+            range(3, "value", 0, 255);
+            range(4, "answer code", 1, 8 * 255);
+            range(5, "message file", 0, 255);
+            range(6, "message", 0, 255);
+            break;
+        case EVENT_SCENE_PICTURE: range(1, "scene picture", 1, 255); range(2, "scene slot", 0, 1); break;
+        case EVENT_TRANSFORM_ITEM:
+            range(1, "icon", 1, ICON_COUNT - 1);
+            range(2, "icon", 1, ICON_COUNT - 1);
+            range(3, "model item", 1, int(ITEM_RECORD_COUNT) - 1);
+            range(4, "wall ahead", 0, 1);
+            break;
+        case EVENT_PUZZLE: {
+            range(1, "puzzle", 1, 2);
+            cellParam(2);
+            // The lock wants the place (1..3) of each of its three buttons; the wires
+            // draw their targets anew and read no code.
+            const bool lock = p[0] == 1;
+            std::set<int> places;
+            for (int k = 3; k <= 7; ++k) {
+                if (lock && k <= 5) {
+                    range(k, "button place", 1, 3);
+                    places.insert(p[k - 1]);
+                } else {
+                    range(k, "unread code", 0, 0);
+                }
+            }
+            if (lock && places.size() != 3) fail(where, "the lock's places are not 1, 2 and 3 in some order");
+            break;
+        }
+        case EVENT_PUSH: range(1, "direction", 0, 4); break;
+        case EVENT_SPECIAL_EFFECT: range(1, "effect", 0, 255); range(2, "clear", 0, 1); break;
+        case EVENT_DOORS:
+            range(1, "door mode", 1, 3);
+            for (int k = 2; k <= 4; ++k)
+                if (p[k - 1] != 0) cellParam(k, 1);
+            break;
+        case EVENT_SOUND: range(2, "sound", 0, 255); range(3, "play", 0, 1); range(4, "clear", 0, 1); break;
+        case EVENT_TRADE:
+            range(1, "wanted icon", 1, ICON_COUNT - 1);
+            range(2, "portrait", 1, 255);
+            range(3, "message file", 0, 255);
+            range(4, "message", 0, 255);
+            range(5, "reward kind", 0, 2);
+            if (p[4] == 1) {
+                range(6, "reward item", 1, PORTABLE_ITEM_LIMIT);
+                range(7, "reward icon", 1, ICON_COUNT - 1);
+            }
+            if (p[4] == 2) {
+                cellParam(6);
+                range(7, "value", 0, 255);
+            }
+            break;
+        default: break;
     }
 }
 
@@ -169,6 +294,7 @@ void readEvents(const LevelSource& s, CompiledLevel& out) {
             checkRange(paramWhere, "value", v, INT16_MIN, INT16_MAX);
             r.parameters[p] = int16_t(v);
         }
+        checkEventParameters(where, r);
         out.events.push_back(r);
     }
     if (out.events.size() > EVENT_RECORD_COUNT) fail(levelText(s.level), "more than 200 events");

@@ -1,11 +1,14 @@
-// The message files. R4.MES holds the traps' remarks: the speech box puts the member's
-// name and " sagt:" over each record's first line, so that line is left blank.
+// The message files: each level's texts in its own "R" n ".MES", written in the game's
+// character set. R4.MES also holds the traps' remarks behind level 4's texts: the speech
+// box puts the member's name and " sagt:" over each record's first line, so that line is
+// left blank.
 #include "dungeon_messages.h"
 
 #include <cstdio>
 #include <stdexcept>
 
 #include "byte_writer.h"
+#include "level_texts.h"
 
 namespace dungeon {
 
@@ -21,8 +24,23 @@ Message remark(std::vector<std::string> lines) {
     return m;
 }
 
+Message inGameText(Message m) {
+    for (std::string& line : m.lines) line = toGameText(line);
+    return m;
+}
+
+MessageFileSource levelFile(int number, const std::vector<Message>& texts) {
+    MessageFileSource file{number, {}};
+    for (const Message& m : texts) file.messages.push_back(inGameText(m));
+    return file;
+}
+
+// Level 4's texts first, the records between them and the remarks empty.
 MessageFileSource trapRemarks() {
-    MessageFileSource file{TRAP_MESSAGES, std::vector<Message>(POISON_REMARK + 1, Message{{""}, false, false})};
+    MessageFileSource file = levelFile(TRAP_MESSAGES, level4Texts());
+    if (file.messages.size() > size_t(FIRST_DISEASE_REMARK))
+        throw std::logic_error("level 4's texts run into the traps' remarks");
+    file.messages.resize(POISON_REMARK + 1, Message{{""}, false, false});
     const std::vector<std::vector<std::string>> disease = {
         {"Mir ist so elend zumute ...", "ich glaube, ich habe mir hier etwas eingefangen."},
         {"Hier stinkt es nach Fäulnis.", "Mein Kopf glüht, und meine Glieder werden schwer."},
@@ -64,7 +82,10 @@ std::string toGameText(const std::string& utf8) {
     return out;
 }
 
-std::vector<MessageFileSource> dungeonMessageFiles() { return {trapRemarks()}; }
+std::vector<MessageFileSource> dungeonMessageFiles() {
+    static_assert(text4::FILE == TRAP_MESSAGES);
+    return {trapRemarks(), levelFile(text5::FILE, level5Texts()), levelFile(text6::FILE, level6Texts())};
+}
 
 bool writeDungeonMessages(const std::string& dataDir) {
     for (const MessageFileSource& file : dungeonMessageFiles()) {

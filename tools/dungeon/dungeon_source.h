@@ -12,13 +12,26 @@
 
 namespace dungeon {
 
-// A place on the level: the cell of a map character, or a cell number.
+// A place on the level: the cell of a map character, or a cell number; or, for an
+// item that an event hands out (a chest's find, a trade's reward, a transform's model),
+// nowhere in the world until then.
 struct Where {
     char mark = 0;  // 0: `cell` is the cell number
     int cell = -1;
+    bool nowhere = false;
 };
 constexpr Where mark(char c) { return {c, -1}; }
 constexpr Where cellNo(int cell) { return {0, cell}; }
+constexpr Where nowhere() { return {0, -1, true}; }
+
+// The code the riddle screen makes of a typed answer: each character's code times its
+// place (1, 2, ...), cut to 8 bits, summed. The screen stores letters as capitals.
+constexpr int riddleAnswerCode(const char* answer) {
+    int code = 0;
+    for (int i = 0; answer[i] != 0; ++i) code += (static_cast<unsigned char>(answer[i]) * (i + 1)) & 0xFF;
+    return code;
+}
+static_assert(riddleAnswerCode("ABC") == 398);
 
 // An event parameter: a plain number or a place, which stands for its cell number.
 struct Param {

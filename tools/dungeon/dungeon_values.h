@@ -33,5 +33,8 @@ constexpr Facing START_FACING = NORTH;
 constexpr int16_t QUEST_ITEM = 215;
 constexpr int PORTABLE_ITEM_LIMIT = 255;  // inventory and equipment hold item numbers in a byte
 constexpr int ICON_COUNT = 96;
+// An item that lies nowhere until an event hands it out: on no level the game shows.
+constexpr int16_t NOWHERE_LEVEL = -1;
+constexpr int MAX_MISSILE_TYPE = 6;  // the six missile pictures
 
 }  // namespace dungeon

@@ -38,6 +38,11 @@ constexpr const char* ITEM_NAMES[] = {
     "HANDSCHUHE",           // 25
     "HOLZSCHILD",           // 26
     "DIE KRONE DER TIEFE",  // 27: the quest item
+    "EISENSCHLUESSEL",      // 28
+    "MESSINGSCHLUESSEL",    // 29
+    "STEIN",                // 30
+    "RUNENSTEIN",           // 31
+    "SPRUCHROLLE",          // 32
 };
 constexpr int ITEM_NAME_FULL_FLASK = 7, ITEM_NAME_EMPTY_BOTTLE = 11;
 constexpr size_t ITEM_NAME_LIMIT = 20;
@@ -50,6 +55,9 @@ constexpr int16_t DAGGER = 16, SHORT_SWORD = 17, BROAD_SWORD = 18, BATTLE_AXE = 
 constexpr int16_t LEATHER_HELMET = 20, IRON_HELMET = 21, LEATHER_JERKIN = 22, MAIL_SHIRT = 23;
 constexpr int16_t BOOTS = 24, GLOVES = 25, WOODEN_SHIELD = 26;
 constexpr int16_t CROWN = 40;
+constexpr int16_t IRON_KEY = 48, BRASS_KEY = 49;
+constexpr int16_t STONE = 94, RUNE_STONE = 95;
+constexpr int16_t scrollOfSpell(int spell) { return int16_t(64 + spell); }
 }  // namespace icon
 
 // The index of `name` in ITEM_NAMES, or -1.

@@ -1,56 +1,84 @@
-// Level 5: the start: the party wakes on cell 338 facing north.
-// Its stairs lead down to level 4 (v) and up to level 6 (^).
+// Level 5: the start. The party wakes on cell 338 facing north, the gate shut behind it.
+// North: the opening scroll, the hermit Ansgar, the two chests (the iron key and a trap),
+// the chain whose pull opens the way south (and shuts a door at 278), the locked oak door
+// before the stairs up to the temple (level 6). South: traps, the stone face's riddle and
+// the stairs down to the dwarf's tunnels (level 4).
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
+#include "level_texts.h"
 
 namespace dungeon {
+
+namespace {
+
+constexpr int FIXED_CHANGE_GATE = 1;  // 278 becomes a closed door, 368 floor
+constexpr int16_t FACE_EAST = cell::WALL_OBJECT + EAST;
+
+}  // namespace
 
 // The tables read best one row to a line.
 // clang-format off
 LevelSource level5() {
+    using namespace text5;
     return {
         .level = 5,
         .map = R"(
 ##############################
 ##############################
+##c.t#########################
+#q...i#####k#w.###############
+##........y.L..^##############
+########.####..n##############
+########.####F################
+########H#####################
+########.#####################
+########.#####################
+########S#####################
+########.#####################
+##########a###################
+########z#hs##################
+##r%........x#################
+####..p....m.#################
+####...........P......M..R.###
+####....f..m.#############.###
+##########################.###
+##########################.###
+##########################.###
+##########################.###
+##########################.###
+##########################.###
+#####################v.....###
 ##############################
-####F########....#############
-###............^.####.....####
-###.####..m.......=..m....####
-###.####.####..######.....####
-###.####.####..###############
-###.####.####..###############
-###.####.####..###############
-###.####.####..###############
-###.####.####..#######s#######
-###.#########..####......#####
-###.####....f............#####
-##....##.##......##.w....#####
-##...............##......#####
-##....##.##......####h########
-########.#####.######a########
-########.#####.###############
-########.#####.###############
-########+#####.###############
-######.....###.###############
-######.....###.###############
-######.....###.#####....######
-######.x.............v..######
-####################....######
 ##############################
 ##############################
 ##############################
 ##############################
 )",
         .legend = R"(
-m floor             // melee monsters
-f floor             // food
+S arrival-event     // the opening scroll
+H arrival-event     // the hermit, once
+c object            // the chest with the iron key
+t object            // the trapped chest
+q wall-object-b west // the chain: a question
+i wall-object-c east // the warning above the chests
+k wall-object north // the keyhole of the oak door
+L locked-door       // the oak door
+y arrival-event     // the door's hint, once
 w floor             // a full water flask
-x floor             // a weapon
+n wall-object east  // an old iron ring: nothing happens
+F fountain south    // refills flasks
+z arrival-event     // the passage the chain opened, once
 a floor             // a helmet in the niche
-F fountain north    // refills flasks
-s switch north      // opens the niche
 h wall              // the wall the switch opens
+s switch north      // opens the niche
+r floor             // a scroll behind the illusory wall
+x floor             // a weapon
+p poison-trap
+f floor             // food
+m floor             // melee monsters
+P plate             // fires the trap's bolt
+M floor             // where the bolt starts
+R wall-object east  // the stone face with the riddle
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 15, .missileType = 0, .spriteSet = 1, .ranged = 0},
@@ -64,11 +92,33 @@ h wall              // the wall the switch opens
              .itemClass = item_class::WEAPON, .value = 3},
             {.number = 54, .at = mark('a'), .icon = icon::LEATHER_HELMET, .name = "LEDERHELM",
              .itemClass = item_class::HELMET, .value = 1},
+            // In the left chest until the party takes it.
+            {.number = 55, .at = nowhere(), .icon = icon::IRON_KEY, .name = "EISENSCHLUESSEL",
+             .itemClass = item_class::NONE, .value = 0},
+            {.number = 56, .at = mark('r'), .icon = icon::scrollOfSpell(7), .name = "SPRUCHROLLE",
+             .itemClass = item_class::SCROLL, .value = 7},
         },
         .events = {
-            // The switch in the north wall of the east hall opens (and closes again) the
-            // wall to the niche with the helmet.
+            {.at = mark('S'), .kind = EVENT_MESSAGE, .p = {1, FILE, OPENING}},
+            // The hermit speaks once: his cell becomes plain floor before he appears.
+            {.at = mark('H'), .kind = EVENT_MESSAGE, .p = {5, FILE, HERMIT, 1, 1, 1}},
+            {.at = mark('i'), .kind = EVENT_MESSAGE, .p = {2, FILE, CHEST_INSCRIPTION}},
+            {.at = mark('c'), .kind = EVENT_TAKE_OR_LEAVE, .p = {1, 55}},
+            {.at = mark('t'), .kind = EVENT_TAKE_OR_LEAVE, .p = {2, 0}},
+            // Yes: the old works open the wall south of the start and shut a door north of it;
+            // the chain runs back into its hole, and the opening scroll is not shown again.
+            {.at = mark('q'), .kind = EVENT_MESSAGE,
+             .p = {6, FILE, CHAIN_QUESTION, FIXED_CHANGE_GATE, 1, mark('S')}},
+            {.at = mark('y'), .kind = EVENT_MESSAGE, .p = {3, FILE, DOOR_HINT, 1}},
+            {.at = mark('k'), .kind = EVENT_ITEM_LOCK, .p = {mark('L'), 55, 0, cell::DOOR1_OPEN}},
+            {.at = mark('n'), .kind = EVENT_NONE},
+            {.at = mark('z'), .kind = EVENT_MESSAGE, .p = {3, FILE, PASSAGE_OPENED, 1}},
             {.at = mark('s'), .kind = EVENT_TOGGLE_CELL, .p = {mark('h'), cell::WALL, cell::FLOOR}},
+            // A fire bolt down the corridor at whoever steps on the plate.
+            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, 3, 0, 12}},
+            // The right answer opens the face; a wrong one leaves it as it is.
+            {.at = mark('R'), .kind = EVENT_RIDDLE,
+             .p = {mark('R'), FACE_EAST, cell::FLOOR, riddleAnswerCode("SCHATTEN"), FILE, RIDDLE}},
         },
     };
 }
