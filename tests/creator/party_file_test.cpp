@@ -138,7 +138,7 @@ TEST_F(CreatorPartyFile, TheDataSetsStartingPartyReadsBack) {
         const char* name;
         uint8_t gender, portrait;
     };
-    constexpr Expected EXPECTED[PARTY_SIZE] = {{"GERWIN", 1, 0}, {"ISOLDE", 0, 1}, {"BALDUR", 1, 2}};
+    constexpr Expected EXPECTED[PARTY_SIZE] = {{"GRIMBART", 1, 0}, {"ALWINE", 0, 1}, {"FINNO", 1, 2}};
     for (uint8_t m = 0; m < PARTY_SIZE; ++m) {
         SCOPED_TRACE(EXPECTED[m].name);
         EXPECT_STREQ(partyMembers[m].name, EXPECTED[m].name);

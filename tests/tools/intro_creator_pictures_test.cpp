@@ -4,6 +4,7 @@
 // draw underlines, names and numbers, the picture is dark enough for them to show.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "palette.h"
 #include "palettes.h"
 #include "pictures.h"
+#include "png_file.h"
 #include "screen_buffers.h"
 #include "tool_test_support.h"
 
@@ -132,6 +134,29 @@ TEST(IntroCreatorPictureTest, ProgramsDrawingsLandOnDarkGround) {
         const long mean = sum / (p.where.w * p.where.h);
         EXPECT_LT(mean * 2, brightness(rgb, p.drawnColour)) << p.picture << " at " << p.where.x << "," << p.where.y;
     }
+}
+
+// Every picture of both programs, doubled, with its program's palette, to be judged.
+TEST(IntroCreatorPicturePreview, WritesPreviewsWhenAsked) {
+    const char* dir = std::getenv("QOR_ART_PREVIEW_DIR");
+    if (!dir) GTEST_SKIP() << "QOR_ART_PREVIEW_DIR not set";
+    const struct {
+        std::vector<NamedPicture> pictures;
+        const ArtPalette& palette;
+    } programs[] = {{introPictures(), introPalette()}, {creatorPictures(), creatorPalette()}};
+    constexpr int SCALE = 2;
+    for (const auto& program : programs)
+        for (const NamedPicture& p : program.pictures) {
+            ScreenImage image;
+            image.width = p.canvas.width * SCALE;
+            image.height = p.canvas.height * SCALE;
+            image.indices.resize(size_t(image.width) * size_t(image.height));
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x)
+                    image.indices[size_t(y * image.width + x)] = p.canvas.get(x / SCALE, y / SCALE);
+            for (int i = 0; i < 768; ++i) image.palette[size_t(i)] = uint8_t(program.palette.rgb[size_t(i)] * 255 / 63);
+            EXPECT_TRUE(writePng(std::string(dir) + "/" + p.fileName + ".png", image));
+        }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The creator's pictures: the title ("tgw001.qxp"), the party screen ("tgw002.qxp"),
 // every button of which is painted over the area whose click triggers it, with sunk
 // wells where the program draws names and numbers, and the portrait strip
-// ("tgw003.qxp"): six 31 x 32 faces side by side, 32 pixels apart.
+// ("tgw003.qxp"): six 31 x 32 faces side by side, 32 pixels apart, the game's six people
+// as its portrait sheets paint them.
 #include "art_pictures.h"
 
 #include "figures.h"
+#include "game_pictures.h"
 #include "lettering.h"
 #include "noise.h"
 #include "palettes.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr int PORTRAIT_W = 31, PORTRAIT_H = 32, PORTRAIT_STEP = 32, PORTRAIT_COUNT = 6;
+constexpr int PORTRAIT_STEP = PORTRAIT_FRAME_STEP, PORTRAIT_COUNT = PORTRAIT_PEOPLE;
 constexpr int MEMBER_COLUMN_STEP = 98;
 
 // The click areas of the party screen's buttons (inclusive).
@@ -46,47 +48,11 @@ void arrow(Canvas& c, Rect r, int direction, const ArtPalette& p) {
 
 void button(Canvas& c, Rect r, const ArtPalette& p) { buttonFace(c, r, p.stone, 0.5f); }
 
-FigureLook portraitLook(const ArtPalette& p, int index) {
-    FigureLook l;
-    switch (index) {
-    case 0: l = warriorLook(p); break;
-    case 1: l = mageLook(p); break;
-    case 2: l = scoutLook(p); break;
-    case 3:   // a red-haired fighter
-        l = warriorLook(p);
-        l.helmet = false;
-        l.beard = false;
-        l.longHair = true;
-        l.hair = p.red;
-        l.tunic = p.steel;
-        break;
-    case 4:   // an old wizard with a white beard
-        l = mageLook(p);
-        l.longHair = false;
-        l.beard = true;
-        l.hood = true;
-        l.hair = p.grey;
-        l.cloak = p.violet;
-        l.tunic = p.sky;
-        break;
-    default:   // a dark-haired priestess
-        l = mageLook(p);
-        l.hair = p.leather;
-        l.tunic = p.parchment;
-        l.cloak = p.gold;
-        break;
-    }
-    return l;
-}
-
 } // namespace
 
 Canvas paintPortraitStrip() {
-    const ArtPalette& p = creatorPalette();
     Canvas c;
-    const Ramp* backgrounds[PORTRAIT_COUNT] = {&p.red, &p.violet, &p.green, &p.steel, &p.sky, &p.gold};
-    for (int i = 0; i < PORTRAIT_COUNT; ++i)
-        drawPortrait(c, i * PORTRAIT_STEP, 0, PORTRAIT_W, PORTRAIT_H, portraitLook(p, i), *backgrounds[i], uint32_t(i + 1));
+    for (int i = 0; i < PORTRAIT_COUNT; ++i) paintRestingFace(c, i * PORTRAIT_STEP, i, creatorPalette());
     return c;
 }
 
@@ -115,7 +81,8 @@ Canvas paintCreatorTitle() {
     sub.outline = p.grey.at(0);
     drawLetteringCentred(c, 0, 319, 72, "DIE HELDEN", sub);
     const FigureLook heroes[] = {warriorLook(p), mageLook(p), scoutLook(p)};
-    const Pose poses[] = {Pose::Stand, Pose::Raise, Pose::Stand};
+    // The mage holds the staff at rest: raised, it would cross the words above.
+    const Pose poses[] = {Pose::Stand, Pose::Stand, Pose::Stand};
     for (int i = 0; i < 3; ++i) drawFigure(c, float(100 + i * 60), 182, 80, heroes[i], poses[i], i == 2 ? -1 : 1);
     LetterStyle hint = labelStyle(p);
     hint.size = LetterSize::Bold;
@@ -133,7 +100,7 @@ Canvas paintPartyScreen() {
     LetterStyle label = labelStyle(p);
     recess(c, NAME_FIELD, p.stone);
     drawLettering(c, 8, 5, "NAME", label);
-    recess(c, {5, 39, 98, 52}, p.stone);
+    recess(c, {5, 38, 98, 51}, p.stone);
     // The portrait frame at (110, 10).
     bevel(c, {107, 7, 143, 44}, 3, p.gold, true);
     fillRect(c, 110, 10, 140, 41, p.grey.at(0));
@@ -157,7 +124,7 @@ Canvas paintPartyScreen() {
     drawLetteringCentred(c, 215, 247, 7, "LEBEN", label);
     drawLetteringCentred(c, 253, 285, 7, "MAGIE", label);
     // The member buttons, the member number and the portrait and gender buttons.
-    drawLetteringCentred(c, 3, 62, 54, "HELD", label);
+    drawLetteringCentred(c, 3, 65, 53, "HELD", label);   // its shadow clear of the buttons at row 61
     button(c, PREVIOUS_MEMBER, p);
     arrow(c, PREVIOUS_MEMBER, -1, p);
     button(c, NEXT_MEMBER, p);
@@ -182,20 +149,23 @@ Canvas paintPartyScreen() {
     LetterStyle emblem = gender;
     drawLetteringCentred(c, 244, 319, 50, "QOR", emblem);
 
-    // The three member plaques: portrait, hit points, magic energy, name.
+    // The three member plaques: portrait, hit points, magic energy, name. The program
+    // draws a member's name from 50 + 98 i (twelve letters end at 120 + 98 i) and its
+    // numbers from 106 + 98 i, so a plaque spans 42..123 of its column: the third ends
+    // at the screen's last column.
     for (int i = 0; i < 3; ++i) {
         const int dx = MEMBER_COLUMN_STEP * i;
-        const Rect plaque{44 + dx, 84, 44 + dx + 91 > 319 ? 319 : 44 + dx + 91, 154};
+        const Rect plaque{42 + dx, 84, 123 + dx, 154};
         woodPlanks(c, plaque, p.wood, 10, false, uint32_t(40 + i), 0.3f);
         bevel(c, plaque, 2, p.wood, true);
-        drawLettering(c, 52 + dx, 89, i == 0 ? "HELD 1" : i == 1 ? "HELD 2" : "HELD 3", label);
+        drawLettering(c, 52 + dx, 88, i == 0 ? "HELD 1" : i == 1 ? "HELD 2" : "HELD 3", label);
         bevel(c, {48 + dx, 97, 84 + dx, 134}, 2, p.gold, true);
         fillRect(c, 51 + dx, 100, 81 + dx, 131, p.grey.at(0));
-        drawLettering(c, 89 + dx, 104, "LP", label);
-        drawLettering(c, 89 + dx, 121, "MP", label);
-        recess(c, {104 + dx, 101, 126 + dx, 113}, p.stone);
-        recess(c, {104 + dx, 118, 126 + dx, 130}, p.stone);
-        recess(c, {47 + dx, 137, std::min(124 + dx, 317), 150}, p.stone);
+        drawLettering(c, 88 + dx, 104, "LP", label);
+        drawLettering(c, 88 + dx, 121, "MP", label);
+        recess(c, {103 + dx, 101, 120 + dx, 113}, p.stone);
+        recess(c, {103 + dx, 118, 120 + dx, 130}, p.stone);
+        recess(c, {46 + dx, 137, 121 + dx, 150}, p.stone);
     }
     // The prompt and input line below, and the exit door in the corner.
     recess(c, {4, 156, 200, 181}, p.stone, 0.06f);

@@ -87,32 +87,6 @@ LetterStyle titleStyle(const ArtPalette& p, LetterSize size) {
     return s;
 }
 
-// Our smoothed capitals round every corner, and a D rounded on the left reads as an O
-// at title sizes: its two left corners are filled back square.
-void drawTitle(Canvas& c, int y, const std::string& text, const LetterStyle& style) {
-    drawLetteringCentred(c, 0, 319, y, text, style);
-    const int unit = textHeight(style.size) / 7, step = textWidth("DD", style.size) - textWidth("D", style.size);
-    int x = (320 - textWidth(text, style.size)) / 2;
-    for (char ch : text) {
-        if ((uint8_t(ch) & 0xC0) == 0x80) continue;   // the second byte of an umlaut
-        if (ch == 'D')
-            for (int corner : {0, 6}) {
-                const int top = y + corner * unit;
-                for (int py = top; py < top + unit; ++py)
-                    for (int px = x; px < x + unit; ++px) {
-                        const float t = float(py - y) / float(textHeight(style.size) - 1);
-                        c.set(px, py, ditheredShade(*style.fill, style.fillTop + (style.fillBottom - style.fillTop) * t, px, py));
-                    }
-                for (int k = 0; k < unit; ++k) {
-                    c.set(x - 1, top + k, uint8_t(style.outline));
-                    c.set(x + k, corner == 0 ? top - 1 : top + unit, uint8_t(style.outline));
-                }
-                c.set(x - 1, corner == 0 ? top - 1 : top + unit, uint8_t(style.outline));
-            }
-        x += ch == ' ' ? textWidth("D D", style.size) - textWidth("DD", style.size) : step;
-    }
-}
-
 LetterStyle lineStyle(const ArtPalette& p) {
     LetterStyle s;
     s.size = LetterSize::Bold;
@@ -227,7 +201,7 @@ Canvas paintEndTableau() {
     const Point hand = raisedHand(64, 146, 46 * 1.08f, warriorLook(p), 1);
     crownGlow(c, hand.x, hand.y - 3, 18, p, false);
     drawCrown(c, hand.x, hand.y - 1, 12, p);
-    drawTitle(c, 8, "ENDE", titleStyle(p, LetterSize::Giant));
+    drawLetteringCentred(c, 0, 319, 8, "ENDE", titleStyle(p, LetterSize::Giant));
     drawLetteringCentred(c, 0, 319, 70, "ELDMOOR LEBT WIEDER IN FRIEDEN.", lineStyle(p));
     return c;
 }
@@ -243,13 +217,13 @@ Canvas paintGameOverCredits() {
     const ArtPalette& p = endingPalette();
     Canvas c;
     nightOverQor(c, p);
-    drawTitle(c, 16, "DAS SPIEL IST AUS", titleStyle(p, LetterSize::Large));
+    drawLetteringCentred(c, 0, 319, 16, "DAS SPIEL IST AUS", titleStyle(p, LetterSize::Large));
     const char* const lines[] = {"DIE KRONE DER TIEFE IST GEBORGEN,", "UND IN ELDMOOR SINGT MAN NOCH LANGE",
                                  "VON GRIMBART, ALWINE UND FINNO."};
     for (int i = 0; i < 3; ++i) drawLetteringCentred(c, 0, 319, 50 + i * 12, lines[i], lineStyle(p));
     LetterStyle thanks = titleStyle(p, LetterSize::Large);
     thanks.fill = &p.steel;
     thanks.outline = p.grey.at(0);
-    drawTitle(c, 106, "DANKE FÜRS SPIELEN!", thanks);
+    drawLetteringCentred(c, 0, 319, 106, "DANKE FÜRS SPIELEN!", thanks);
     return c;
 }

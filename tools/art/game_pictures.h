@@ -19,8 +19,13 @@ constexpr int PORTRAIT_FRAMES = 9;
 constexpr int PORTRAIT_FRAME_STEP = 32, PORTRAIT_FACE_W = 31, PORTRAIT_FACE_H = 32;
 constexpr int SPELL_ICON_COUNT = 16, SPELL_ICON_W = 20, SPELL_ICON_H = 16, SPELL_ICON_ROW = 32;
 
+constexpr int PORTRAIT_RESTING_FRAME = 1;   // awake, at ease
+
 // Paints person 0..5's nine face frames into the top band of sheet.
 void paintPortraitFaces(Canvas& sheet, int person);
+// Person 0..5's resting face at (x, 0) under another program's palette: creator's strip
+// shows the same six people the game's sheets do.
+void paintRestingFace(Canvas& canvas, int x, int person, const ArtPalette& palette);
 // Paints the sixteen spell icons (0: no spell) into the band at SPELL_ICON_ROW.
 void paintSpellIcons(Canvas& sheet);
 Canvas paintPortraitSheet(int person);

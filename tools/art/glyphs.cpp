@@ -36,7 +36,7 @@ constexpr GlyphShape GLYPHS[] = {
     {U'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
     {U'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {U'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
-    {U'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {U'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
     {U'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
     {U'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     {U'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
@@ -66,6 +66,21 @@ constexpr GlyphShape GLYPHS[] = {
     {U'"', {".#.#.", ".#.#.", ".....", ".....", ".....", ".....", "....."}},
 };
 
+// Three strokes in five columns leave no gap to double into: the bold M and W are drawn
+// six columns wide with single strokes instead.
+constexpr GlyphShape BOLD_GLYPHS[] = {
+    {U'M', {"##..##", "###.##", "##.#.#", "##.#.#", "##...#", "##...#", "##...#"}},
+    {U'W', {"##...#", "##...#", "##...#", "##.#.#", "##.#.#", "###.##", "##..##"}},
+};
+
+void parseRows(const GlyphShape& g, int columns, uint8_t rows[GLYPH_ROWS]) {
+    for (int r = 0; r < GLYPH_ROWS; ++r) {
+        rows[r] = 0;
+        for (int c = 0; c < columns; ++c)
+            if (g.rows[r][c] == '#') rows[r] = uint8_t(rows[r] | (1 << c));
+    }
+}
+
 } // namespace
 
 char32_t umlautBase(char32_t code) {
@@ -77,15 +92,24 @@ char32_t umlautBase(char32_t code) {
     }
 }
 
-bool glyphRows(char32_t code, uint8_t rows[GLYPH_ROWS]) {
+bool glyphRows(char32_t code, uint8_t rows[GLYPH_ROWS], bool bold) {
     if (const char32_t base = umlautBase(code)) code = base;
+    if (bold)
+        for (const GlyphShape& g : BOLD_GLYPHS)
+            if (g.code == code) {
+                parseRows(g, GLYPH_COLUMNS + 1, rows);
+                return true;
+            }
     for (const GlyphShape& g : GLYPHS) {
         if (g.code != code) continue;
-        for (int r = 0; r < GLYPH_ROWS; ++r) {
-            rows[r] = 0;
-            for (int c = 0; c < GLYPH_COLUMNS; ++c)
-                if (g.rows[r][c] == '#') rows[r] = uint8_t(rows[r] | (1 << c));
-        }
+        parseRows(g, GLYPH_COLUMNS, rows);
+        if (bold)
+            for (int r = 0; r < GLYPH_ROWS; ++r) {
+                unsigned grown = rows[r];
+                for (int c = 0; c < GLYPH_COLUMNS; ++c)
+                    if ((rows[r] & (1u << c)) && !(rows[r] & (1u << (c + 2)))) grown |= 1u << (c + 1);
+                rows[r] = uint8_t(grown);
+            }
         return true;
     }
     return false;

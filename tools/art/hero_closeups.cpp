@@ -14,9 +14,12 @@
 namespace {
 
 constexpr Head HEAD{160, 46, 21, 27};
+// The warrior's head is larger: under the helmet and over the beard a smaller one would
+// sit on his mail like a child's.
+constexpr Head WARRIOR_HEAD{160, 44, 24, 31};
 
-float hu(float x) { return (x - HEAD.x) / HEAD.rx; }
-float hv(float y) { return (y - HEAD.y) / HEAD.ry; }
+float hu(float x, const Head& h = HEAD) { return (x - h.x) / h.rx; }
+float hv(float y, const Head& h = HEAD) { return (y - h.y) / h.ry; }
 
 // Cloth: broad folds hanging down, their crests lit, shaded from the body's normal.
 float clothLevel(float nx, float ny, int x, int y, float foldScale, uint32_t seed) {
@@ -73,16 +76,17 @@ void bannerHall(Canvas& c, const ArtPalette& p) {
 }
 
 void warriorGear(Canvas& c, const ArtPalette& p) {
-    // The sword's hilt over the right shoulder.
-    litCapsule(c, 240, 18, 230, 68, 3.6f, 3.6f, p.wood, 0.3f, 0.35f);
-    for (int k = 0; k < 7; ++k) drawLine(c, 239 - k * 2, 24 + k * 6, 234 - k * 2, 26 + k * 6, p.wood.at(1));
-    litCapsule(c, 212, 70, 250, 64, 3.2f, 3.2f, p.gold, 0.45f, 0.5f);
-    litEllipse(c, 241, 14, 5.5f, 5.5f, p.gold, 0.5f, 0.5f);
-    // Mail from the neck down.
-    Bust bust{160, 66, 18, 104, 94};
-    bust.taper = -0.1f;
-    bust.arm = 26;
-    paintArea(c, 40, 66, 280, 199, [&](int x, int y) {
+    // The sword slung on his back: its grip and guard rise behind the right shoulder,
+    // the blade hidden by the pauldron.
+    litCapsule(c, 236, 30, 226, 84, 3.6f, 3.6f, p.wood, 0.3f, 0.35f);
+    for (int k = 0; k < 8; ++k) drawLine(c, 235 - k * 3 / 2, 36 + k * 6, 230 - k * 3 / 2, 38 + k * 6, p.wood.at(1));
+    litCapsule(c, 206, 90, 246, 82, 3.2f, 3.2f, p.gold, 0.45f, 0.5f);
+    litEllipse(c, 237, 26, 5.5f, 5.5f, p.gold, 0.5f, 0.5f);
+    // Mail from the neck down, the body narrowing from the shoulders to the belt.
+    Bust bust{160, 70, 19, 108, 84};
+    bust.taper = -0.22f;
+    bust.arm = 24;
+    paintArea(c, 40, 70, 280, 199, [&](int x, int y) {
         float nx, ny;
         if (!bust.covers(float(x) + 0.5f, float(y) + 0.5f, nx, ny)) return -1;
         const int ring = y / 3;
@@ -93,8 +97,8 @@ void warriorGear(Canvas& c, const ArtPalette& p) {
         return int(ditheredShade(p.grey, level, x, y));
     });
     // The tabard over the mail, with a gold cross.
-    paintArea(c, 100, 110, 220, 199, [&](int x, int y) {
-        const float dx = float(x) - 160, half = 40 + float(y - 110) * 0.12f;
+    paintArea(c, 100, 112, 220, 199, [&](int x, int y) {
+        const float dx = float(x) - 160, half = 38 + float(y - 112) * 0.04f;
         if (std::fabs(dx) > half) return -1;
         const float edge = half - std::fabs(dx);
         if (edge < 1) return int(p.red.at(0));
@@ -105,9 +109,16 @@ void warriorGear(Canvas& c, const ArtPalette& p) {
         if (cross) return int(ditheredShade(p.gold, 0.75f - 0.02f * (cy + dx * 0.5f), x, y));
         return int(ditheredShade(p.red, clothLevel(dx / half * 0.6f, 0, x, y, 0.19f, 403), x, y));
     });
+    // The baldric from the sword over the right shoulder down across the tabard.
+    fillPolygon(c, {{202, 100}, {214, 106}, {128, 199}, {112, 199}}, [&](int x, int y) {
+        const float across = (float(x) - 112 + float(y - 199) * 0.92f) / 14;
+        return int(ditheredShade(p.leather, 0.45f + 0.18f * std::sin(across * 3.0f) - 0.0012f * float(y), x, y));
+    });
+    fillRect(c, 178, 126, 188, 134, p.gold.at(9));   // its buckle, clear of the cross
+    fillRect(c, 180, 128, 186, 132, p.leather.at(2));
     // Pauldrons of three lames each, riveted, the lowest edged in gold.
     for (int side = -1; side <= 1; side += 2) {
-        const float cx = 160 + float(side) * 68, cy = 108, rx = 33, ry = 24;
+        const float cx = 160 + float(side) * 60, cy = 112, rx = 31, ry = 23;
         paintArea(c, int(cx - rx), int(cy - ry), int(cx + rx), int(cy + ry), [&](int x, int y) {
             const float uu = (float(x) + 0.5f - cx) / rx, vv = (float(y) + 0.5f - cy) / ry;
             if (uu * uu + vv * vv > 1 || float(y) > cy + 14) return -1;
@@ -130,13 +141,16 @@ void warriorGear(Canvas& c, const ArtPalette& p) {
 }
 
 void warriorBeardAndHelmet(Canvas& c, const ArtPalette& p) {
+    const Head& H = WARRIOR_HEAD;
     // The beard: up the cheeks as sideburns, under the nose as a moustache, leaving the
     // lower lip; its locks fall down and outward.
-    paintArea(c, 130, 50, 190, 96, [&](int x, int y) {
-        const float uu = hu(float(x) + 0.5f), vv = hv(float(y) + 0.5f);
+    paintArea(c, int(H.x - 1.1f * H.rx), int(H.y), int(H.x + 1.1f * H.rx), int(H.y + 1.65f * H.ry), [&](int x, int y) {
+        const float uu = hu(float(x) + 0.5f, H), vv = hv(float(y) + 0.5f, H);
         const float au = std::fabs(uu);
         const float topV = 0.58f - 0.32f * smoothstep(0.3f, 0.75f, au) - 0.5f * smoothstep(0.8f, 0.95f, au);
-        if (vv < topV) return -1;
+        // Its edge on the cheeks thins out into the skin instead of ending in a line.
+        if (vv < topV - 0.02f) return -1;
+        if (vv < topV + 0.1f && bayer4(x, y) > (vv - topV + 0.02f) / 0.12f) return -1;
         const float t = clamp01((vv - 0.3f) / 1.3f);
         const float half = 1.08f * (1 - 0.75f * t * t);
         if (au > half || vv > 1.62f) return -1;
@@ -144,30 +158,30 @@ void warriorBeardAndHelmet(Canvas& c, const ArtPalette& p) {
         const bool moustache = vv < 0.7f && au < 0.5f;
         const float nx = uu / half * 0.8f, ny = (vv - 0.8f) * 0.7f;
         float level = surfaceLevel(nx, ny, 0.12f, 0.5f, 0, 10, 0.2f);
-        level += strands(float(x), float(y), (float(x) - 160) * 0.25f, 10, 404) * 0.45f;
+        level += strands(float(x), float(y), (float(x) - H.x) * 0.25f, 10, 404) * 0.45f;
         if (moustache) level += 0.08f;
         if (vv > 0.69f && vv < 0.71f && au < 0.3f) return int(p.wood.at(0));
         return int(ditheredShade(p.wood, level, x, y));
     });
     // The helmet: dome and brow band, nasal and cheek guards.
-    const float browY = HEAD.y - 0.3f * HEAD.ry;
-    paintArea(c, 132, 10, 188, 64, [&](int x, int y) {
-        const float uu = (float(x) + 0.5f - HEAD.x) / (HEAD.rx * 1.16f), vv = (float(y) + 0.5f - (HEAD.y - 4)) / (HEAD.ry * 1.05f);
-        const float au = std::fabs(hu(float(x) + 0.5f));
+    const float browY = H.y - 0.3f * H.ry;
+    paintArea(c, int(H.x - 1.2f * H.rx), int(H.y - 1.1f * H.ry) - 4, int(H.x + 1.2f * H.rx), int(H.y + 0.6f * H.ry), [&](int x, int y) {
+        const float uu = (float(x) + 0.5f - H.x) / (H.rx * 1.16f), vv = (float(y) + 0.5f - (H.y - 4)) / (H.ry * 1.05f);
+        const float au = std::fabs(hu(float(x) + 0.5f, H));
         const float brow = browY + 4 * au * au;
         const bool dome = uu * uu + vv * vv <= 1 && float(y) < brow;
-        const bool cheek = au > 0.72f && au < 1.16f && float(y) >= brow && hv(float(y)) < 0.38f - 0.4f * (au - 0.72f);
-        const bool nasal = std::fabs(float(x) + 0.5f - HEAD.x) < 2.6f && float(y) >= brow && hv(float(y)) < 0.36f;
+        const bool cheek = au > 0.72f && au < 1.16f && float(y) >= brow && hv(float(y), H) < 0.38f - 0.4f * (au - 0.72f);
+        const bool nasal = std::fabs(float(x) + 0.5f - H.x) < 3.0f && float(y) >= brow && hv(float(y), H) < 0.36f;
         if (!dome && !cheek && !nasal) return -1;
         float level;
-        if (nasal) level = metalLevel((float(x) + 0.5f - HEAD.x) / 3.0f, 0.1f) + 0.1f;
-        else if (cheek) level = metalLevel(uu * 0.9f, hv(float(y)) * 0.5f) - 0.05f;
+        if (nasal) level = metalLevel((float(x) + 0.5f - H.x) / 3.0f, 0.1f) + 0.1f;
+        else if (cheek) level = metalLevel(uu * 0.9f, hv(float(y), H) * 0.5f) - 0.05f;
         else level = metalLevel(uu * 0.95f, vv * 0.95f);
         if (dome && float(y) > brow - 5) {   // the band: a raised strip with rivets
             level += float(y) > brow - 4.5f && float(y) < brow - 3.5f ? 0.2f : -0.02f;
             if ((x + 2) % 7 == 0 && float(y) > brow - 3 && float(y) < brow - 1.5f) level += 0.35f;
         }
-        if (dome && std::fabs(float(x) + 0.5f - HEAD.x) < 1.4f && float(y) < brow - 6) level += 0.22f;   // ridge
+        if (dome && std::fabs(float(x) + 0.5f - H.x) < 1.4f && float(y) < brow - 6) level += 0.22f;   // ridge
         return int(ditheredShade(p.grey, level, x, y));
     });
 }
@@ -281,6 +295,9 @@ void mageHairFront(Canvas& c, const ArtPalette& p) {
 
 void forestAtDawn(Canvas& c, const ArtPalette& p) {
     paintArea(c, 0, 0, 319, 199, [&](int x, int y) {
+        // Below the tree line the forest is dark between the trunks: the sky's glow
+        // showing there read as pink wedges and a pale line at the edges.
+        if (y > 112) return int(ditheredShade(p.green, 0.1f + 0.08f * fractalNoise(float(x) * 0.1f, float(y) * 0.1f, 2, 607), x, y));
         const float t = float(y) / 130;
         if (t > 0.55f && bayer4(x, y) < smoothstep(0.55f, 0.95f, t))   // the dawn's glow at the horizon
             return int(ditheredShade(p.rose, 0.45f + 0.4f * t, x, y));
@@ -289,7 +306,7 @@ void forestAtDawn(Canvas& c, const ArtPalette& p) {
     clouds(c, {0, 10, 319, 90}, p.rose, 601, 0.3f, 0.6f);
     ArtRandom rng(602);
     for (int layer = 0; layer < 3; ++layer)
-        for (int i = 0; i < 14; ++i) {
+        for (int i = -1; i < 15; ++i) {   // from beyond the left edge to beyond the right
             const float x = float(i) * 24 + float(rng.range(-8, 8)) + float(layer) * 11;
             const float base = 150 + float(layer) * 25, height = 70 + float(layer) * 35 + float(rng.range(-10, 10));
             conifer(c, x, base, height, p.green, 0.3f - 0.1f * float(layer));
@@ -316,8 +333,8 @@ void scoutGear(Canvas& c, const ArtPalette& p) {
 
 void scoutCloak(Canvas& c, const ArtPalette& p) {
     // The cloak over the shoulders, open in front over a laced jerkin.
-    Bust bust{160, 74, 24, 108, 90};
-    bust.taper = 0.05f;
+    Bust bust{160, 76, 21, 112, 80};
+    bust.taper = -0.14f;
     bust.arm = 24;
     paintArea(c, 50, 74, 270, 199, [&](int x, int y) {
         float nx, ny;
@@ -394,10 +411,10 @@ Canvas paintWarrior() {
     warriorGear(c, p);
     FaceLook face = faceLook(p, p.sky, p.wood);
     face.browTilt = 1.0f;
-    face.shadowFrom = HEAD.y - 0.22f * HEAD.ry;
     face.shadowDepth = 0.12f;
+    face.shadowFrom = WARRIOR_HEAD.y - 0.22f * WARRIOR_HEAD.ry;
     face.ears = false;
-    paintFace(c, HEAD, face);
+    paintFace(c, WARRIOR_HEAD, face);
     warriorBeardAndHelmet(c, p);
     return c;
 }

@@ -11,18 +11,26 @@ namespace {
 
 struct Mask {
     int w = 0, h = 0;
-    std::vector<uint8_t> bits;
+    std::vector<uint8_t> bits;   // 1 set, 2 set and a square corner the smoothing keeps
     Mask(int width, int height) : w(width), h(height), bits(size_t(width) * size_t(height), 0) {}
     bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && bits[size_t(y * w + x)]; }
-    void set(int x, int y) {
-        if (x >= 0 && y >= 0 && x < w && y < h) bits[size_t(y * w + x)] = 1;
+    bool hard(int x, int y) const { return at(x, y) && bits[size_t(y * w + x)] == 2; }
+    void set(int x, int y, bool square = false) {
+        if (x >= 0 && y >= 0 && x < w && y < h) bits[size_t(y * w + x)] = square ? 2 : 1;
     }
 };
 
+// Edge-directed doubling: it rounds a convex corner by one sub-pixel and fills a concave
+// one. Square corners stay whole, and two strokes that met only at a corner pixel (the
+// crossings of X, K, M, W) are joined, or the contour would run through the joint.
 Mask scale2x(const Mask& m) {
     Mask out(m.w * 2, m.h * 2);
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x) {
+            if (m.hard(x, y)) {
+                for (int k = 0; k < 4; ++k) out.set(2 * x + k % 2, 2 * y + k / 2, true);
+                continue;
+            }
             const bool p = m.at(x, y), a = m.at(x, y - 1), b = m.at(x + 1, y), c = m.at(x - 1, y), d = m.at(x, y + 1);
             const bool e0 = (c == a && c != d && a != b) ? a : p;
             const bool e1 = (a == b && a != c && b != d) ? b : p;
@@ -32,6 +40,17 @@ Mask scale2x(const Mask& m) {
             if (e1) out.set(2 * x + 1, 2 * y);
             if (e2) out.set(2 * x, 2 * y + 1);
             if (e3) out.set(2 * x + 1, 2 * y + 1);
+        }
+    for (int y = 0; y + 1 < out.h; ++y)
+        for (int x = 0; x + 1 < out.w; ++x) {
+            const bool p = out.at(x, y), b = out.at(x + 1, y), d = out.at(x, y + 1), e = out.at(x + 1, y + 1);
+            if (p && e && !b && !d) {
+                out.set(x + 1, y);
+                out.set(x, y + 1);
+            } else if (b && d && !p && !e) {
+                out.set(x, y);
+                out.set(x + 1, y + 1);
+            }
         }
     return out;
 }
@@ -61,16 +80,21 @@ int blankAdvance(LetterSize size) { return size == LetterSize::Bold ? 4 : size =
 Mask glyphMask(char32_t code, LetterSize size) {
     uint8_t rows[GLYPH_ROWS];
     Mask m(GLYPH_COLUMNS + 1, GLYPH_ACCENT_ROWS + GLYPH_ROWS);
-    if (!glyphRows(code, rows)) return m;
+    if (!glyphRows(code, rows, size == LetterSize::Bold)) return m;
+    const int columns = size == LetterSize::Bold ? GLYPH_COLUMNS + 1 : GLYPH_COLUMNS;
+    const auto on = [&](int r, int c) { return r >= 0 && r < GLYPH_ROWS && c >= 0 && c < columns && (rows[r] & (1 << c)); };
     for (int r = 0; r < GLYPH_ROWS; ++r)
-        for (int c = 0; c < GLYPH_COLUMNS; ++c)
-            if (rows[r] & (1 << c)) {
-                m.set(c, GLYPH_ACCENT_ROWS + r);
-                if (size == LetterSize::Bold) m.set(c + 1, GLYPH_ACCENT_ROWS + r);
+        for (int c = 0; c < columns; ++c)
+            if (on(r, c)) {
+                // A corner the drawing makes square (a stroke turning, with nothing beyond
+                // it either way) is drawn square: rounded, a D's left side reads as an O's.
+                // A 2 x 2 dot stays round.
+                const bool across = on(r, c - 1) != on(r, c + 1), along = on(r - 1, c) != on(r + 1, c);
+                const int dc = on(r, c + 1) ? 1 : -1, dr = on(r + 1, c) ? 1 : -1;
+                m.set(c, GLYPH_ACCENT_ROWS + r, across && along && !on(r + dr, c + dc));
             }
     if (umlautBase(code)) {
-        // Bold doubles columns, which would merge the two dots into one bar: its dots sit
-        // at the outer columns of its six instead.
+        // Bold's two-column dots sit at the outer columns of its six, clear of each other.
         const int left = size == LetterSize::Bold ? 0 : 1, right = size == LetterSize::Bold ? 4 : 3;
         const int width = size == LetterSize::Bold ? 2 : 1;
         for (int k = 0; k < width; ++k) {

@@ -25,8 +25,7 @@ struct Person {
     uint32_t seed = 1;
 };
 
-Person person(int index) {
-    const ArtPalette& p = gamePalette();
+Person person(int index, const ArtPalette& p) {
     Person s;
     switch (index) {
     case 0:   // Grimbart, the warrior: helmet, brown beard, red tunic under mail
@@ -44,8 +43,8 @@ Person person(int index) {
     case 4:   // an old wizard: violet hood, white beard
         s = {p.sky, p.skin, p.grey, p.violet, p.gold, p.sky, Headwear::Hood, Beard::Long, false, false, true, 31};
         break;
-    default:  // a dark-haired priestess in white and gold
-        s = {p.gold, p.skin, {p.grey.first, 7}, p.parchment, p.gold, p.wood, Headwear::None, Beard::None, true, true, false, 38};
+    default:  // a dark-haired priestess in white and gold; her hair the darkest greys of any palette
+        s = {p.gold, p.skin, {p.grey.first, uint8_t(p.grey.count * 7 / 16)}, p.parchment, p.gold, p.wood, Headwear::None, Beard::None, true, true, false, 38};
         break;
     }
     return s;
@@ -96,7 +95,8 @@ Expression expressionOf(int frame) {
 
 class FacePainter {
 public:
-    FacePainter(Canvas& c, int ox, const Person& s, const Expression& e) : c_(c), ox_(ox), s_(s), e_(e) {}
+    FacePainter(Canvas& c, int ox, const Person& s, const Expression& e, const ArtPalette& p)
+        : c_(c), ox_(ox), s_(s), e_(e), p_(p) {}
 
     void paint() {
         background();
@@ -121,7 +121,7 @@ private:
     int ox_;
     const Person& s_;
     const Expression& e_;
-    const ArtPalette& p_ = gamePalette();
+    const ArtPalette& p_;
     uint8_t backdrop_[32][31] = {};   // the background as painted, to find where it still shows
 
     void put(int x, int y, uint8_t v) {
@@ -504,9 +504,15 @@ private:
 } // namespace
 
 void paintPortraitFaces(Canvas& sheet, int personIndex) {
-    const Person s = person(personIndex);
+    const Person s = person(personIndex, gamePalette());
     for (int frame = 0; frame < PORTRAIT_FRAMES; ++frame) {
         const Expression e = expressionOf(frame);
-        FacePainter(sheet, PORTRAIT_FRAME_STEP * frame, s, e).paint();
+        FacePainter(sheet, PORTRAIT_FRAME_STEP * frame, s, e, gamePalette()).paint();
     }
+}
+
+void paintRestingFace(Canvas& canvas, int x, int personIndex, const ArtPalette& palette) {
+    const Person s = person(personIndex, palette);
+    const Expression e = expressionOf(PORTRAIT_RESTING_FRAME);
+    FacePainter(canvas, x, s, e, palette).paint();
 }

@@ -161,8 +161,9 @@ FontGlyphs emboldened(const FontGlyphs& glyphs) {
 FontGlyphs boldFontGlyphs() {
     const FontGlyphs regular = regularFontGlyphs();
     FontGlyphs bold = emboldened(regular);
-    // Three strokes in five columns leave no room to grow: widened, M would read as N.
-    for (uint8_t c : {'M', 'W', 'm', 'w'}) bold[c] = regular[c];
+    // Three strokes in five columns leave no room to grow: widened, M would read as N
+    // and the sharp s would close into a block.
+    for (uint8_t c : {uint8_t('M'), uint8_t('W'), uint8_t('m'), uint8_t('w'), uint8_t(0xE1)}) bold[c] = regular[c];
     return bold;
 }
 

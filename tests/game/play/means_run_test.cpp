@@ -86,7 +86,7 @@ TEST_F(MeansRun, EatDrinkWearAndCastAMissile) {
     for (int k = 0; k < 20; ++k) {
         const ScreenImage image = readSnap(run, "cast" + std::to_string(k));
         number = number || showsNumberUpTo(image, font, 30, 135, 12);
-        said = said || showsText(image, font, "GERWIN ZAUBERT GIFTBALL", 5, 126);
+        said = said || showsText(image, font, "GRIMBART ZAUBERT GIFTBALL", 5, 126);
     }
     EXPECT_TRUE(number) << "the damage shown over the view";
     EXPECT_TRUE(said);
