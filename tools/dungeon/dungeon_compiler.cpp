@@ -2,6 +2,7 @@
 // every place resolved to its cell and every value checked against what the game takes.
 #include "dungeon_compiler.h"
 
+#include <cstdio>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -157,12 +158,14 @@ void readItems(const LevelSource& s, CompiledLevel& out) {
 // misread is refused here with its place.
 void checkEventParameters(const std::string& where, const data_set::EventRecord& r) {
     const int16_t* p = r.parameters.data();
-    auto cellParam = [&](int k, int low = 0, int high = int(MAP_CELLS) - 1) {
-        checkRange(where, ("p" + std::to_string(k) + " (a cell)").c_str(), p[k - 1], low, high);
-    };
+    // The names are put together with snprintf: GCC 12 misreads a string built by "+"
+    // here and stops a Release build with -Werror.
     auto range = [&](int k, const char* what, int low, int high) {
-        checkRange(where, ("p" + std::to_string(k) + " (" + what + ")").c_str(), p[k - 1], low, high);
+        char name[48];
+        std::snprintf(name, sizeof name, "p%d (%s)", k, what);
+        checkRange(where, name, p[k - 1], low, high);
     };
+    auto cellParam = [&](int k, int low = 0, int high = int(MAP_CELLS) - 1) { range(k, "a cell", low, high); };
     switch (r.kind) {
         case EVENT_TOGGLE_CELL: cellParam(1); range(2, "value", 0, 255); range(3, "value", 0, 255); break;
         case EVENT_ROTATE_CELLS: for (int k = 1; k <= 4; ++k) cellParam(k); break;
