@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "address_space.h"
+#include "ems_fixture.h"
 #include "cell_values.h"
 #include "ems_store.h"
 #include "frame_loop.h"
@@ -22,25 +23,6 @@ namespace {
 constexpr int16_t cellAt(int row, int column) { return int16_t(row * 30 + column); }
 constexpr int RING_FIRST = 10, RING_LAST = 17;   // the party's square of rows and columns
 constexpr int16_t SHOT_TYPE = 1;
-
-uint8_t* emsPage(uint8_t slot) {
-    mapEmsPage(slot, 0);
-    return memoryAt(FarPtr{emsPageFrame, 0});
-}
-
-// Every sprite of the page a 24 x 24 square, so the bangs and explosions draw.
-void spritePage(uint8_t slot) {
-    uint8_t* page = emsPage(slot);
-    std::memset(page, 0, 16384);
-    for (int k = 0; k < 18; ++k) {
-        const uint16_t at = uint16_t(256 + k * (2 + 24 * 24));
-        page[2 * k] = uint8_t(at);
-        page[2 * k + 1] = uint8_t(at >> 8);
-        page[at] = 24;
-        page[at + 1] = 24;
-        for (int i = 0; i < 24 * 24; ++i) page[at + 2 + i] = i % 25 == 0 ? 0 : 9;
-    }
-}
 
 bool onRing(int row, int column) {
     const bool rows = row >= RING_FIRST && row <= RING_LAST, columns = column >= RING_FIRST && column <= RING_LAST;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clock.h"
@@ -18,16 +19,26 @@
 
 class ScriptedInput final : public Host {
 public:
-    // Script times count from the moment the input is made.
-    explicit ScriptedInput(const std::string& script) : startNs_(machineTimeNs()) {
+    // Called with a `snap` event's name at its time, so a test can look at the screen.
+    using SnapHook = std::function<void(const std::string& name)>;
+    static constexpr MachineNs DEFAULT_GRACE_NS = 2000 * NS_PER_MS;
+
+    // Script times count from the moment the input is made; the quit comes `graceNs`
+    // after the last event.
+    explicit ScriptedInput(const std::string& script, MachineNs graceNs = DEFAULT_GRACE_NS, SnapHook onSnap = {})
+        : startNs_(machineTimeNs()), graceNs_(graceNs), onSnap_(std::move(onSnap)) {
         std::string error;
         EXPECT_TRUE(parseInputScript(script, events_, error)) << error;
     }
     bool start() override { return true; }
     MachineNs service(MachineNs nowNs) override {
-        while (next_ < events_.size() && dueNs(events_[next_]) <= nowNs) applyInputEvent(events_[next_++]);
+        while (next_ < events_.size() && dueNs(events_[next_]) <= nowNs) {
+            const ScriptEvent& e = events_[next_++];
+            if (e.action == ScriptAction::Snap && onSnap_) onSnap_(e.name);
+            applyInputEvent(e);
+        }
         if (next_ < events_.size()) return dueNs(events_[next_]);
-        MachineNs usedUpNs = (events_.empty() ? startNs_ : dueNs(events_.back())) + GRACE_NS;
+        MachineNs usedUpNs = (events_.empty() ? startNs_ : dueNs(events_.back())) + graceNs_;
         if (nowNs >= usedUpNs) requestMachineQuit();
         return usedUpNs > nowNs ? usedUpNs : nowNs + NS_PER_MS;
     }
@@ -36,9 +47,10 @@ public:
     uint32_t startTimeOfDay() override { return 0; }
 
 private:
-    static constexpr MachineNs GRACE_NS = 2000 * NS_PER_MS;
     MachineNs dueNs(const ScriptEvent& e) const { return startNs_ + e.atMs * NS_PER_MS; }
     MachineNs startNs_;
+    MachineNs graceNs_;
+    SnapHook onSnap_;
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
 };
@@ -46,8 +58,9 @@ private:
 // Runs `screen` with the script's input. False when the script ran out before the
 // screen returned (the test then fails instead of hanging); the machine is then left
 // quitting, so such a run must be a test's last.
-inline bool runWithInput(const std::string& script, const std::function<void()>& screen) {
-    ScriptedInput input(script);
+inline bool runWithInput(const std::string& script, const std::function<void()>& screen,
+                         MachineNs graceNs = ScriptedInput::DEFAULT_GRACE_NS, ScriptedInput::SnapHook onSnap = {}) {
+    ScriptedInput input(script, graceNs, std::move(onSnap));
     installHost(&input);
     startHostService();
     bool returned = true;

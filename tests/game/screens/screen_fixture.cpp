@@ -17,6 +17,7 @@
 #include "messages.h"
 #include "mouse.h"
 #include "mouse_driver.h"
+#include "scripted_input.h"
 #include "test_font.h"
 
 namespace {
@@ -59,40 +60,8 @@ std::vector<uint8_t> codedBytes(const Picture& picture, int w, int h) {
     return bytes;
 }
 
-// A scripted mouse as a host: input events at their times, looks at the screen, and a
-// quit once the script and its grace time are over.
-class LookingInput final : public Host {
-public:
-    LookingInput(const std::string& script, std::map<std::string, Plane>* looks)
-        : startNs_(machineTimeNs()), looks_(looks) {
-        std::string error;
-        EXPECT_TRUE(parseInputScript(script, events_, error)) << error;
-    }
-    bool start() override { return true; }
-    MachineNs service(MachineNs nowNs) override {
-        while (next_ < events_.size() && dueNs(events_[next_]) <= nowNs) {
-            const ScriptEvent& e = events_[next_++];
-            if (e.action == ScriptAction::Snap && looks_) (*looks_)[e.name] = planeOf(0);
-            applyInputEvent(e);
-        }
-        if (next_ < events_.size()) return dueNs(events_[next_]);
-        const MachineNs usedUpNs = (events_.empty() ? startNs_ : dueNs(events_.back())) + GRACE_NS;
-        if (nowNs >= usedUpNs) requestMachineQuit();
-        return usedUpNs > nowNs ? usedUpNs : nowNs + NS_PER_MS;
-    }
-    void audio(const int16_t*, size_t) override {}
-    void finish() override {}
-    uint32_t startTimeOfDay() override { return 0; }
-
-private:
-    // Longer than the wire board's closing pictures after its last click.
-    static constexpr MachineNs GRACE_NS = 8000 * NS_PER_MS;
-    MachineNs dueNs(const ScriptEvent& e) const { return startNs_ + e.atMs * NS_PER_MS; }
-    MachineNs startNs_;
-    std::map<std::string, Plane>* looks_;
-    std::vector<ScriptEvent> events_;
-    size_t next_ = 0;
-};
+// Longer than the wire board's closing pictures after its last click.
+constexpr MachineNs LOOKING_GRACE_NS = 8000 * NS_PER_MS;
 
 }  // namespace
 
@@ -136,19 +105,9 @@ void writeMessageFile(const std::string& name, const std::vector<std::string>& r
 }
 
 bool runScripted(const std::string& script, const std::function<void()>& screen, std::map<std::string, Plane>* looks) {
-    LookingInput input(script, looks);
-    installHost(&input);
-    startHostService();
-    bool returned = true;
-    try {
-        screen();
-    } catch (const ProgramExit&) {
-        returned = false;
-    }
-    installHost(nullptr);
-    mouseHostButton(MOUSE_LEFT, false);
-    mouseHostButton(MOUSE_RIGHT, false);
-    return returned;
+    return runWithInput(script, screen, LOOKING_GRACE_NS, [looks](const std::string& name) {
+        if (looks) (*looks)[name] = planeOf(0);
+    });
 }
 
 void holdButtonBefore(int x, int y, uint16_t button) {
