@@ -5,6 +5,7 @@
 #include "dungeon_messages.h"
 
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 #include "byte_writer.h"
@@ -84,7 +85,21 @@ std::string toGameText(const std::string& utf8) {
 
 std::vector<MessageFileSource> dungeonMessageFiles() {
     static_assert(text4::FILE == TRAP_MESSAGES);
-    return {trapRemarks(), levelFile(text5::FILE, level5Texts()), levelFile(text6::FILE, level6Texts())};
+    using Texts = std::vector<Message> (*)();
+    static constexpr Texts LEVEL_TEXTS[] = {level0Texts,  level1Texts,  level2Texts,  level3Texts,
+                                            level4Texts,  level5Texts,  level6Texts,  level7Texts,
+                                            level8Texts,  level9Texts,  level10Texts, level11Texts,
+                                            level12Texts, level13Texts, level14Texts, level15Texts};
+    std::vector<MessageFileSource> files;
+    for (int level = 0; level < int(std::size(LEVEL_TEXTS)); ++level) {
+        if (level == TRAP_MESSAGES) {
+            files.push_back(trapRemarks());
+            continue;
+        }
+        const std::vector<Message> texts = LEVEL_TEXTS[level]();
+        if (!texts.empty()) files.push_back(levelFile(level, texts));
+    }
+    return files;
 }
 
 bool writeDungeonMessages(const std::string& dataDir) {

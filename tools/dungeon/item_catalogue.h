@@ -43,6 +43,56 @@ constexpr const char* ITEM_NAMES[] = {
     "STEIN",                // 30
     "RUNENSTEIN",           // 31
     "SPRUCHROLLE",          // 32
+    "EISENSCHILD",          // 33
+    "STREITKOLBEN",         // 34
+    "SPEER",                // 35
+    "KRIEGSHAMMER",         // 36
+    "MORGENSTERN",          // 37
+    "BRUSTPANZER",          // 38
+    "TOPFHELM",             // 39
+    "EISENSTIEFEL",         // 40
+    "PANZERHANDSCHUHE",     // 41
+    "RUNENKLINGE",          // 42
+    "ZAUBERSTAB",           // 43
+    "UMHANG",               // 44
+    "WAPPENSCHILD",         // 45
+    "GOLDRING",             // 46
+    "RUBINRING",            // 47
+    "AMULETT",              // 48
+    "RUBIN",                // 49
+    "SMARAGD",              // 50
+    "SAPHIR",               // 51
+    "DIAMANT",              // 52
+    "SILBERSCHLUESSEL",     // 53
+    "GOLDSCHLUESSEL",       // 54
+    "KNOCHENSCHLUESSEL",    // 55
+    "KUPFERSCHLUESSEL",     // 56
+    "KRISTALLSCHLUESSEL",   // 57
+    "TOTENKOPFSCHLUESSEL",  // 58
+    "FACKEL",               // 59
+    "KNOCHEN",              // 60
+    "SCHAEDEL",             // 61
+    "GELDBEUTEL",           // 62
+    "GOLDMUENZEN",          // 63
+    "KERZE",                // 64
+    "SEIL",                 // 65
+    "LATERNE",              // 66
+    "BRIEF",                // 67
+    "BUCH",                 // 68
+    "KARTE",                // 69
+    "PILZ",                 // 70
+    "KRAEUTER",             // 71
+    "FEDER",                // 72
+    "HORN",                 // 73
+    "SANDUHR",              // 74
+    "KRISTALLKUGEL",        // 75
+    "GOETZE",               // 76
+    "KELCH",                // 77
+    "GLOCKE",               // 78
+    "WUERFEL",              // 79
+    "DIETRICH",             // 80
+    "FISCH",                // 81
+    "TRAUBEN",              // 82
 };
 constexpr int ITEM_NAME_FULL_FLASK = 7, ITEM_NAME_EMPTY_BOTTLE = 11;
 constexpr size_t ITEM_NAME_LIMIT = 20;

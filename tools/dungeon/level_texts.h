@@ -1,6 +1,7 @@
-// The record numbers of the messages the first levels' events show: one home shared by
-// the level sources that name them and the texts that fill them. Level n's messages
-// live in "R" n ".MES"; R4.MES keeps the traps' remarks at 33..38 behind level 4's.
+// The record numbers of the messages the levels' events show: one home shared by the
+// level sources that name them and the texts that fill them. Level n's messages live in
+// "R" n ".MES" (none written for a level without texts); R4.MES keeps the traps'
+// remarks at 33..38 behind level 4's.
 #pragma once
 
 #include <vector>
@@ -35,9 +36,31 @@ constexpr int FILE = 6;
 enum : int { TEMPLE, RUNE_WALL, PIT_TABLET, ALTAR, COUNT };
 }  // namespace text6
 
-// Each level's records in order, their lines in UTF-8.
+// Levels 0 .. 3: the deep halls.
+
+
+// Levels 7 .. 11: the lower of the upper halls.
+
+
+// Levels 12 .. 15: the upper halls up to the peak.
+
+
+// Each level's records in order, their lines in UTF-8; levels/level_NN_texts.cpp.
+std::vector<Message> level0Texts();
+std::vector<Message> level1Texts();
+std::vector<Message> level2Texts();
+std::vector<Message> level3Texts();
 std::vector<Message> level4Texts();
 std::vector<Message> level5Texts();
 std::vector<Message> level6Texts();
+std::vector<Message> level7Texts();
+std::vector<Message> level8Texts();
+std::vector<Message> level9Texts();
+std::vector<Message> level10Texts();
+std::vector<Message> level11Texts();
+std::vector<Message> level12Texts();
+std::vector<Message> level13Texts();
+std::vector<Message> level14Texts();
+std::vector<Message> level15Texts();
 
 }  // namespace dungeon
