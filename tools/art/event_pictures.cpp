@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "box_kit.h"
+#include "event_art.h"
 #include "modal_pictures.h"
 #include "noise.h"
 #include "palettes.h"
@@ -47,6 +48,13 @@ Canvas paintFall(int frame) {
 }
 
 Canvas paintCharacterPortrait(int person) {
+    switch (person) {
+    case 3: return paintMerchant();
+    case 4: return paintKingsGhost();
+    case 5: return paintCaptiveSorceress();
+    case 6: return paintShadowLord();
+    default: break;
+    }
     const ArtPalette& p = P();
     Canvas c(177, 121, 0);
     const float cx = 88;
@@ -81,6 +89,13 @@ Canvas paintCharacterPortrait(int person) {
 }
 
 Canvas paintEventPicture(int n) {
+    switch (n) {
+    case 3: return paintCrownOnPedestal();
+    case 4: return paintFallenAdventurer();
+    case 5: return paintCarvedMap();
+    case 6: return paintDragonHoard();
+    default: break;
+    }
     const ArtPalette& p = P();
     Canvas c(VIEW_W, VIEW_H, 0);
     if (n == 1) {

@@ -17,8 +17,11 @@ std::vector<ModalPicture> modalPictures() {
     box("RBOX9.QXB", paintFindBox());
     box("RBOX10.QXB", paintGameOver());
     for (int f = 0; f < 4; ++f) box(("RG" + std::to_string(f) + ".QXB").c_str(), paintFall(f));
-    for (int n = 1; n <= 2; ++n) box(("RC" + std::to_string(n) + ".QXB").c_str(), paintCharacterPortrait(n));
-    for (int n = 1; n <= 2; ++n) box(("RE" + std::to_string(n) + ".QXB").c_str(), paintEventPicture(n));
+    for (int n = 1; n <= CHARACTER_PORTRAITS; ++n) box(("RC" + std::to_string(n) + ".QXB").c_str(), paintCharacterPortrait(n));
+    for (int n = 1; n <= EVENT_PICTURES; ++n) box(("RE" + std::to_string(n) + ".QXB").c_str(), paintEventPicture(n));
+    for (int n = 1; n <= EVENT_ANIMATIONS; ++n)
+        list.push_back({"RP" + std::to_string(n) + ".QXP", paintEventAnimation(n), ModalFormat::FullScreen,
+                        eventAnimationPalette().rgb});
     raw("FILKIT1.PIC", paintFileDialog());
     raw("RKARTE.PIC", paintAutomapBackground());
     raw("RSTR1.PIC", paintScrollScreen());

@@ -1,0 +1,381 @@
+// The people of the later halls as busts over the view ("RC3".."RC6.QXB", 177 x 121, colour
+// 0 around them): Hagen the merchant with his pack, the ghost of King Aldric, Sigrun behind
+// the shadows' bars and the shadow lord Morgrath. Only the colours every level shares, so
+// each looks the same under any wall theme; faces are modelled as the heroes' close-ups.
+#include <cmath>
+
+#include "closeup_kit.h"
+#include "event_art.h"
+#include "noise.h"
+#include "palettes.h"
+#include "shapes.h"
+
+namespace {
+
+const ArtPalette& P() { return gamePalette(); }
+
+constexpr int W = 177, H = 121;
+constexpr float CX = 88;
+
+// Cloth on a bust: broad folds hanging down, their crests lit.
+float clothLevel(const Bust& b, int x, int y, float foldScale, uint32_t seed) {
+    float nx, ny;
+    b.covers(float(x) + 0.5f, float(y) + 0.5f, nx, ny);
+    const float wave = std::sin(float(x) * foldScale + 3.0f * valueNoise(float(x) * 0.03f, float(y) * 0.02f, seed));
+    return surfaceLevel(nx + 0.2f * wave, ny, 0.14f, 0.55f, 0, 10, 0.2f) + 0.07f * wave +
+           b.armShade(float(x) + 0.5f, float(y) + 0.5f);
+}
+
+void clothBust(Canvas& c, const Bust& b, const Ramp& r, float foldScale, uint32_t seed, float scale = 1, float lift = 0) {
+    paintArea(c, 0, int(b.neckY), W - 1, H - 1, [&](int x, int y) {
+        float nx, ny;
+        if (!b.covers(float(x) + 0.5f, float(y) + 0.5f, nx, ny)) return -1;
+        return int(ditheredShade(r, clothLevel(b, x, y, foldScale, seed) * scale + lift, x, y));
+    });
+}
+
+// A beard over the lower face: from topV (head units, 0 the eyes' row) down to length,
+// its locks falling down and outward; the lower lip shows when lip is set.
+void beard(Canvas& c, const Head& h, const Ramp& r, float topV, float length, float level, bool lip, uint32_t seed) {
+    paintArea(c, int(h.x - 1.2f * h.rx), int(h.y), int(h.x + 1.2f * h.rx), int(h.y + length * h.ry) + 1, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - h.x) / h.rx, v = (float(y) + 0.5f - h.y) / h.ry, au = std::fabs(u);
+        const float top = topV - 0.32f * smoothstep(0.3f, 0.75f, au) - 0.5f * smoothstep(0.8f, 0.95f, au);
+        if (v < top - 0.02f) return -1;
+        if (v < top + 0.1f && bayer4(x, y) > (v - top + 0.02f) / 0.12f) return -1;
+        const float t = clamp01((v - 0.3f) / (length - 0.3f));
+        const float half = 1.06f * (1 - 0.8f * t * t);
+        if (au > half || v > length) return -1;
+        if (lip && v > 0.68f && v < 0.8f && au < 0.22f) return -1;
+        float lvl = surfaceLevel(u / half * 0.8f, (v - 0.8f) * 0.6f, 0.12f, 0.5f, 0, 10, 0.2f) * level;
+        lvl += strands(float(x), float(y), (float(x) - h.x) * 0.25f, 10, seed) * 0.45f;
+        if (v < 0.7f && au < 0.5f) lvl += 0.08f;   // the moustache over it
+        return int(ditheredShade(r, lvl, x, y));
+    });
+}
+
+// Shades below the ramp's first step stay painted black, never the transparent colour.
+uint8_t onBlack(const Ramp& r, float level, int x, int y) {
+    const uint8_t v = ditheredShadeFromBlack(r, level, x, y);
+    return v ? v : GAME_CONTOUR;
+}
+
+// Black hair: blue-black grey, its sheen violet where the strands catch the light.
+int ravenHair(const ArtPalette& p, float level, int x, int y) {
+    if (level > 0.24f) return ditheredShade(p.violet, level * 0.9f, x, y);
+    return ditheredShade(p.grey, level * 0.75f, x, y);
+}
+
+}  // namespace
+
+// ---- Hagen -------------------------------------------------------------------------
+
+Canvas paintMerchant() {
+    const ArtPalette& p = P();
+    Canvas c(W, H, 0);
+    const Head head{CX, 50, 20, 25, 0.2f};
+    // The pack on his back towers over his shoulders, a blanket rolled on top, a pan and a
+    // lantern tied to its sides.
+    paintArea(c, 44, 8, 132, 90, [&](int x, int y) {
+        const float u = (float(x) - CX) / 44, v = (float(y) - 8) / 82;
+        if (std::fabs(u) > 1 - 0.15f * std::max(0.0f, 0.12f - v) / 0.12f) return -1;
+        float lvl = 0.42f - 0.22f * u - 0.2f * v + (fractalNoise(float(x) * 0.2f, float(y) * 0.2f, 2, 31) - 0.5f) * 0.12f;
+        if (std::fabs(u) > 0.9f) lvl -= 0.12f;
+        if (int(float(y) - 8) % 26 == 0) lvl -= 0.18f;              // seams
+        if (std::fabs(std::fabs(u) - 0.62f) < 0.05f) lvl += 0.14f;  // straps over it
+        return int(ditheredShade(p.leather, lvl, x, y));
+    });
+    litCapsule(c, 44, 12, 132, 12, 9, 9, p.red, 0.42f, 0.4f);
+    for (const float ex : {39.0f, 137.0f}) {
+        litEllipse(c, ex, 12, 5, 9, p.red, 0.36f, 0.4f);
+        for (float r = 1.5f; r < 5; r += 1.8f) fillEllipse(c, ex, 12, r, r * 1.7f, [&](int x, int y) {
+            return std::fabs(std::hypot((float(x) - ex) / r, (float(y) - 12) / (r * 1.7f)) - 1) < 0.25f ? int(p.red.at(2)) : -1;
+        });
+    }
+    for (int k = 0; k < 3; ++k) drawLine(c, 60 + 28 * k, 3, 60 + 28 * k, 21, p.wood.at(2));   // cords round the roll
+    litEllipse(c, 146, 44, 12, 12, p.grey, 0.32f, 0.4f);       // the pan, seen from below
+    litEllipse(c, 146, 44, 8, 8, p.grey, 0.18f, 0.2f);
+    litCapsule(c, 146, 56, 148, 80, 2, 2, p.wood, 0.4f, 0.3f);
+    fillRect(c, 22, 44, 34, 62, p.grey.at(5));                 // the lantern, its glass lit
+    fillRect(c, 24, 46, 32, 60, p.gold.at(11));
+    fillRect(c, 27, 49, 29, 57, p.gold.at(15));
+    litPolygon(c, {{20, 44}, {36, 44}, {28, 36}}, p.grey, 0.4f, 0.3f);
+    drawLine(c, 28, 30, 28, 36, p.grey.at(4));
+    // A green travelling coat, leather straps over both shoulders, a purse at the belt.
+    Bust bust{CX, 70, 12, 90, 60};
+    bust.arm = 18;
+    clothBust(c, bust, p.green, 0.21f, 32, 0.85f);
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = float(side);
+        fillPolygon(c, {{CX + s * 26, 80}, {CX + s * 36, 82}, {CX + s * 30, 121}, {CX + s * 20, 121}}, [&](int x, int y) {
+            return int(ditheredShade(p.leather, 0.5f - 0.1f * s - 0.002f * float(y), x, y));
+        });
+        fillRect(c, int(CX + s * 27) - 3, 104, int(CX + s * 27) + 3, 109, p.gold.at(10));
+        fillRect(c, int(CX + s * 27) - 1, 106, int(CX + s * 27) + 1, 107, p.leather.at(1));
+    }
+    // The shirt's open neck under the beard.
+    fillPolygon(c, {{CX - 12, 74}, {CX + 12, 74}, {CX, 96}}, [&](int x, int y) {
+        return int(ditheredShade(p.parchment, 0.6f - 0.01f * float(y - 74), x, y));
+    });
+    FaceLook look{p.skin, p.sky, p.wood, p.red};
+    look.browTilt = -0.5f;
+    look.shadowFrom = 34;
+    look.shadowDepth = 0.12f;
+    paintFace(c, head, look);
+    beard(c, head, p.wood, 0.5f, 1.35f, 1.0f, true, 33);
+    // The broad felt hat with its band and a red feather.
+    paintArea(c, 40, 0, 136, 38, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX), v = float(y) + 0.5f;
+        const bool brim = std::hypot(u / 46, (v - 30) / 7) < 1;
+        const bool crown = std::fabs(u) < 21 - std::max(0.0f, 10 - v) * 0.5f && v > 4 && v < 30;
+        if (!brim && !crown) return -1;
+        if (crown) {
+            float lvl = surfaceLevel(u / 24, -0.2f, 0.14f, 0.5f) + (fractalNoise(float(x) * 0.3f, v * 0.3f, 2, 34) - 0.5f) * 0.08f;
+            if (v > 20 && v < 25) return int(ditheredShade(p.red, 0.25f + 0.2f * lvl, x, y));
+            return int(ditheredShade(p.wood, lvl * 0.75f, x, y));
+        }
+        const float lvl = 0.28f - 0.12f * (v - 30) / 7 - 0.1f * u / 46;
+        return int(ditheredShade(p.wood, lvl, x, y));
+    });
+    litCapsule(c, 104, 22, 126, 2, 3.5f, 1.2f, p.red, 0.6f, 0.4f);
+    drawLine(c, 104, 22, 126, 2, p.red.at(3));
+    outlineSprite(c, GAME_CONTOUR);
+    return c;
+}
+
+// ---- King Aldric's ghost -----------------------------------------------------------
+
+Canvas paintKingsGhost() {
+    const ArtPalette& p = P();
+    Canvas c(W, H, 0);
+    const Head head{CX, 46, 19, 25, 0.4f};
+    // Long hair to the shoulders behind the face, all of him the pale blue of moonlight.
+    paintArea(c, 50, 10, 126, 100, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / head.rx, v = (float(y) + 0.5f - head.y) / head.ry;
+        if (std::pow(u / 1.32f, 2.0f) + std::pow((v - 0.45f) / 1.6f, 2.0f) > 1 || v < -1.1f) return -1;
+        const float lvl = 0.55f - 0.15f * u + strands(float(x), float(y), u * 2, 10, 41) * 0.5f;
+        return int(ditheredShade(p.sky, lvl, x, y));
+    });
+    // The robe with an ermine collar.
+    Bust bust{CX, 66, 12, 86, 62};
+    bust.arm = 16;
+    clothBust(c, bust, p.sky, 0.17f, 42, 0.9f, 0.18f);
+    paintArea(c, 0, 66, W - 1, 110, [&](int x, int y) {
+        float nx, ny;
+        const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+        if (!bust.covers(px, py, nx, ny) || bust.covers(px, py - 9, nx, ny) || std::fabs(px - CX) < 16) return -1;
+        if (hashNoise(x / 4, y / 3, 43) > 0.8f && x % 4 == 1 && y % 3 == 1) return int(p.sky.at(3));
+        return int(ditheredShade(p.sky, 0.95f - 0.3f * (px - CX) / 70, x, y));
+    });
+    FaceLook look{p.sky, p.sky, p.sky, p.sky};
+    look.browTilt = -0.9f;   // sorrow
+    look.rimLight = 0.3f;
+    paintFace(c, head, look);
+    // Eyes without pupils, lit from within.
+    for (int side = -1; side <= 1; side += 2) {
+        const float ex = CX + float(side) * 0.4f * head.rx, ey = head.y + 0.5f;
+        fillEllipse(c, ex, ey, 4.2f, 2.2f, solid(p.sky.at(4)));
+        fillEllipse(c, ex, ey, 2.6f, 1.3f, solid(GAME_WHITE));
+    }
+    beard(c, head, p.sky, 0.52f, 2.55f, 1.25f, false, 44);
+    // The thin gold circlet with three small points and a gem over the brow.
+    const float bandY = head.y - 0.66f * head.ry;
+    for (int x = int(CX - head.rx * 1.04f); x <= int(CX + head.rx * 1.04f); ++x) {
+        const float u = (float(x) + 0.5f - CX) / head.rx;
+        const int y0 = int(bandY + 3 * u * u);
+        for (int y = y0; y < y0 + 3; ++y) c.set(x, y, ditheredShade(p.gold, 0.78f - 0.3f * u - 0.12f * float(y - y0), x, y));
+    }
+    for (int k = -1; k <= 1; ++k) {
+        const float px = CX + float(k) * 11;
+        litPolygon(c, {{px - 3, bandY + 3 * float(k * k) * 0.33f}, {px + 3, bandY + 3 * float(k * k) * 0.33f},
+                       {px, bandY - (k == 0 ? 9.0f : 6.0f)}}, p.gold, 0.85f, 0.6f);
+    }
+    litEllipse(c, CX, bandY + 1.5f, 2.2f, 2.2f, p.red, 0.7f, 0.4f);
+    // Paler than any living man.
+    for (uint8_t& v : c.pixels)
+        if (v >= p.sky.first + 2 && v < p.sky.first + p.sky.count) v = p.sky.at(v - p.sky.first + 3);
+    // He fades toward his feet: ever fewer pixels below the shoulders let the hall through,
+    // and a faint glow hangs about him.
+    Canvas ghost = c;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (!ghost.get(x, y)) {
+                const float d = std::hypot((float(x) - CX) / 70, (float(y) - 60) / 62);
+                if (d < 1 && bayer4(x * 3, y * 5) < (1 - d) * 0.22f) c.set(x, y, p.sky.at(6 + int((1 - d) * 6)));
+                continue;
+            }
+            const float fade = smoothstep(76, 118, float(y)) + 0.25f * fractalNoise(float(x) * 0.08f, float(y) * 0.05f, 2, 45);
+            if (bayer4(x, y) < fade - 0.2f) c.set(x, y, 0);
+        }
+    return c;
+}
+
+// ---- Sigrun ------------------------------------------------------------------------
+
+Canvas paintCaptiveSorceress() {
+    const ArtPalette& p = P();
+    Canvas c(W, H, 0);
+    const Head head{CX, 46, 17, 23, 0.5f};
+    // Raven hair with a violet sheen falling past her shoulders.
+    paintArea(c, 48, 16, 128, 120, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / head.rx, v = (float(y) + 0.5f - head.y) / head.ry;
+        const float half = 1.2f + 0.5f * clamp01(v * 0.6f);
+        if (std::fabs(u) > half || v < -1.15f + 0.12f * u * u || v > 2.9f) return -1;
+        return ravenHair(p, 0.16f - 0.06f * u + strands(float(x), float(y), u * 1.5f, 10, 51) * 0.4f, x, y);
+    });
+    // A robe of night blue with a silver hem at the neck.
+    Bust bust{CX, 66, 10, 88, 56};
+    bust.arm = 15;
+    clothBust(c, bust, p.sky, 0.2f, 52, 0.55f);
+    fillPolygon(c, {{CX - 15, 80}, {CX + 15, 80}, {CX, 104}}, [&](int x, int y) {
+        const float d = std::fabs(float(x) - CX) - (104 - float(y)) * 15 / 24;
+        if (d > -2.5f) return int(ditheredShade(p.grey, 0.75f - 0.01f * float(y - 80), x, y));
+        return int(ditheredShade(p.skin, 0.55f - 0.005f * float(y - 80) - 0.006f * (float(x) - CX), x, y));
+    });
+    paintArea(c, int(CX) - 10, 60, int(CX) + 10, 84, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / 10;
+        if (y > 80 && std::fabs(u) * 10 > 15 - float(y - 80) * 15 / 24) return -1;
+        return int(ditheredShade(p.skin, surfaceLevel(u * 0.8f, 0, 0.18f, 0.55f) - 0.14f * (1 - smoothstep(62, 72, float(y))), x, y));
+    });
+    // Front locks over her shoulders.
+    for (int side = -1; side <= 1; side += 2)
+        paintArea(c, 0, 40, W - 1, 112, [&](int x, int y) {
+            const float s = float(side);
+            const float edge = CX + s * (15 + float(y - 40) * 0.14f), width = 7 - float(y - 40) * 0.05f;
+            const float d = (float(x) - edge) * s;
+            if (d < 0 || d > width || (y > 100 && bayer4(x, y) < float(y - 100) / 12)) return -1;
+            return ravenHair(p, 0.2f - 0.1f * d / width + strands(float(x), float(y), s, 10, 53) * 0.4f, x, y);
+        });
+    FaceLook look{p.skin, p.green, p.violet, p.red};
+    look.browTilt = -1.0f;
+    look.shadowFrom = 36;
+    look.shadowDepth = 0.1f;
+    paintFace(c, head, look);
+    // Pale from her long captivity.
+    for (uint8_t& v : c.pixels)
+        if (v >= p.skin.first + 1 && v < p.skin.first + p.skin.count) v = p.skin.at(v - p.skin.first + 2);
+    // The parted crown of her hair over the brow.
+    paintArea(c, 60, 18, 116, 46, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / head.rx, v = (float(y) + 0.5f - head.y) / head.ry;
+        if (u * u + v * v > 1.38f || v > -0.42f + 0.9f * u * u * 0.5f + (std::fabs(u) > 0.85f ? 2 : 0) || std::fabs(u) < 0.04f) return -1;
+        return ravenHair(p, 0.24f - 0.1f * u + strands(float(x), float(y), u * 4, 6, 54) * 0.4f, x, y);
+    });
+    // A pale gem on a thin chain: the mark of her art, dim now.
+    drawLine(c, int(CX) - 9, 84, int(CX), 96, p.grey.at(11));
+    drawLine(c, int(CX) + 9, 84, int(CX), 96, p.grey.at(11));
+    litEllipse(c, CX, 99, 3.2f, 4, p.violet, 0.6f, 0.45f);
+    // The iron collar and its chain, lost below.
+    litCapsule(c, CX - 13, 76, CX + 13, 76, 3, 3, p.grey, 0.35f, 0.45f);
+    for (int k = 0; k < 8; ++k) {
+        const float lx = CX + 14 + float(k) * 3.5f, ly = 79 + float(k * k) * 0.55f;
+        fillEllipse(c, lx, ly, k % 2 ? 1.6f : 2.6f, k % 2 ? 2.6f : 1.6f, [&](int x, int y) {
+            return std::hypot((float(x) - lx) / (k % 2 ? 1.6f : 2.6f), (float(y) - ly) / (k % 2 ? 2.6f : 1.6f)) > 0.45f
+                       ? int(ditheredShade(p.grey, 0.45f, x, y)) : int(GAME_CONTOUR);
+        });
+    }
+    // Shadow wisps coil up from below about her.
+    paintArea(c, 0, 60, W - 1, H - 1, [&](int x, int y) {
+        const float n = fractalNoise(float(x) * 0.05f, float(y) * 0.09f - float(x) * 0.02f, 3, 55);
+        const float rise = smoothstep(60, 120, float(y));
+        const float band = std::fabs(n - 0.5f);
+        if (band > 0.06f * rise * rise) return -1;
+        return int(onBlack(p.violet, 0.18f - band * 2.5f, x, y));
+    });
+    // The bars of her cage, crossed by a rail with rivets.
+    for (const int bx : {14, 50, 126, 162})
+        paintArea(c, bx - 3, 0, bx + 3, H - 1, [&](int x, int y) {
+            const float u = (float(x) + 0.5f - float(bx)) / 3.5f;
+            const float rust = fractalNoise(float(x) * 0.5f, float(y) * 0.12f, 2, 56);
+            if (rust > 0.7f) return int(ditheredShade(p.wood, 0.18f + 0.12f * (1 - std::fabs(u)), x, y));
+            return int(ditheredShade(p.grey, surfaceLevel(u * 0.9f, 0, 0.08f, 0.42f, 0.3f, 10) + (rust - 0.5f) * 0.1f, x, y));
+        });
+    paintArea(c, 0, 106, W - 1, 113, [&](int x, int y) {
+        const float v = (float(y) - 109.5f) / 4;
+        return int(ditheredShade(p.grey, surfaceLevel(0, v * 0.9f, 0.08f, 0.42f, 0.3f, 10), x, y));
+    });
+    for (const int bx : {14, 50, 126, 162}) litEllipse(c, float(bx), 109.5f, 3.2f, 3.2f, p.grey, 0.55f, 0.5f);
+    outlineSprite(c, GAME_CONTOUR);
+    return c;
+}
+
+// ---- Morgrath ----------------------------------------------------------------------
+
+Canvas paintShadowLord() {
+    const ArtPalette& p = P();
+    Canvas c(W, H, 0);
+    // The hood's outline: a peak that leans forward, spreading into a cloak that fills the
+    // frame; its edge frays into smoke.
+    auto halfWidth = [](float y) {
+        if (y < 4) return -1.0f;
+        if (y < 64) return 2 + 42 * std::sqrt((y - 4) / 60);
+        return 44 + (y - 64) * 0.8f;
+    };
+    const float holeX = CX, holeY = 50, holeRx = 24, holeRy = 30;
+    auto inHole = [&](float x, float y) {
+        const float u = (x - holeX) / holeRx, v = (y - holeY) / holeRy;
+        const float widen = v < 0 ? 1 + v * 0.15f : 1.0f;
+        return std::fabs(u) < widen * std::sqrt(std::max(0.0f, 1 - v * v)) && v < 0.95f;
+    };
+    paintArea(c, 0, 0, W - 1, H - 1, [&](int x, int y) {
+        const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+        const float fray = (fractalNoise(px * 0.09f, py * 0.05f, 3, 61) - 0.5f) * 14;
+        const float half = halfWidth(py) + fray;
+        const float dx = px - CX;
+        if (half < 0 || std::fabs(dx) > half) return -1;
+        if (std::fabs(dx) > half - 4 && bayer4(x, y) < (std::fabs(dx) - half + 4) / 4) return -1;
+        if (inHole(px, py)) return -1;
+        // Folds hang from the hood; the red of the eyes lights the inner rim.
+        const float fold = std::sin(dx * 0.22f + 2.5f * valueNoise(px * 0.04f, py * 0.02f, 62));
+        float lvl = 0.16f + 0.08f * fold - 0.1f * std::fabs(dx) / (half + 1) - 0.001f * py;
+        const float u = (px - holeX) / holeRx, v = (py - holeY) / holeRy;
+        const float rim = std::hypot(u, v);
+        if (rim < 1.3f) lvl += (1.3f - rim) * 0.9f * std::exp(-std::pow((py - 48) / 20, 2.0f));
+        if (rim < 1.3f && lvl > 0.16f) return int(onBlack(p.red, (lvl - 0.1f) * 0.8f, x, y));
+        return int(onBlack(p.violet, lvl, x, y));
+    });
+    // The dark inside the hood, the eyes burning in it and their glow.
+    paintArea(c, 0, 0, W - 1, H - 1, [&](int x, int y) {
+        const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+        if (!inHole(px, py)) return -1;
+        float glow = 0;
+        for (const float ex : {CX - 10, CX + 10}) glow = std::max(glow, std::exp(-std::pow(std::hypot(px - ex, (py - 46) * 1.5f) / 13, 2.0f)));
+        return int(onBlack(p.red, glow * 0.5f, x, y));
+    });
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = float(side), ex = CX + s * 10, ey = 46;
+        // Slanted slits, lower at the outer end: a glare.
+        fillPolygon(c, {{ex - s * 7, ey - 4.5f}, {ex + s * 7, ey + 0.5f}, {ex + s * 5, ey + 3}, {ex - s * 6, ey + 1}},
+                    [&](int x, int y) {
+                        const float d = std::hypot(float(x) + 0.5f - ex, (float(y) + 0.5f - ey) * 2.2f) / 6;
+                        return int(ditheredShade(p.red, 1.05f - d * 0.5f, x, y));
+                    });
+        c.set(int(ex), int(ey), GAME_WHITE);
+        c.set(int(ex - s), int(ey), p.red.at(15));
+    }
+    // Clawed hands rising from the cloak at both sides, reaching.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = float(side), wx = CX + s * 62, wy = 112;
+        litEllipse(c, wx, wy, 10, 8, p.grey, 0.22f, 0.3f);
+        for (int f = 0; f < 4; ++f) {
+            const float len = 24 + float(f % 3) * 4;
+            const float ang = s > 0 ? -1.9f + 0.28f * float(f) : -1.24f - 0.28f * float(f);
+            const float kx = wx + std::cos(ang) * len * 0.55f, ky = wy + std::sin(ang) * len * 0.55f;
+            const float tx = kx + std::cos(ang - s * 0.5f) * len * 0.5f, ty = ky + std::sin(ang - s * 0.5f) * len * 0.5f;
+            litCapsule(c, wx + std::cos(ang) * 5, wy + std::sin(ang) * 5, kx, ky, 2.6f, 2.0f, p.grey, 0.26f, 0.35f);
+            litCapsule(c, kx, ky, tx, ty, 2.0f, 1.3f, p.grey, 0.28f, 0.35f);
+            const float cx2 = tx + std::cos(ang - s * 0.9f) * 6, cy2 = ty + std::sin(ang - s * 0.9f) * 6;
+            fillPolygon(c, {{tx - 1.4f, ty}, {tx + 1.4f, ty}, {cx2, cy2}}, solid(p.grey.at(12)));
+            c.set(int(kx), int(ky), p.grey.at(8));
+        }
+    }
+    // Smoke drifting off him into the hall.
+    const Canvas body = c;
+    paintArea(c, 0, 0, W - 1, H - 1, [&](int x, int y) {
+        if (body.get(x, y)) return -1;
+        const float n = fractalNoise(float(x) * 0.06f, float(y) * 0.04f + float(x) * 0.01f, 3, 63);
+        const float near = std::max(0.0f, 1 - std::fabs(std::fabs(float(x) - CX) - std::max(0.0f, halfWidth(float(y)))) / 26);
+        if (n * near < 0.32f || bayer4(x, y) > (n * near - 0.32f) * 4) return -1;
+        return int(p.violet.at(1));
+    });
+    outlineSprite(c, GAME_CONTOUR);
+    return c;
+}
