@@ -18,6 +18,7 @@
 #include "modal_pictures.h"
 #include "palette.h"
 #include "palettes.h"
+#include "picture_files.h"
 #include "pictures.h"
 #include "png_file.h"
 #include "screen_buffers.h"
@@ -90,6 +91,56 @@ TEST(ModalPictureTest, HellishPaletteTurnsTheSharedColoursRed) {
     for (int i = 16; i < 128; ++i) redder += hell[size_t(i * 3)] > hell[size_t(i * 3 + 2)] + 4;
     EXPECT_GT(redder, 100);
     EXPECT_EQ(hell[0] + hell[1] + hell[2], 0) << "black and the transparent colour stay black";
+}
+
+struct EventArt {
+    const char* file;
+    int width, height;
+};
+
+// The people and event pictures lie over the view, which must show around them: their
+// border is colour 0, and what they show covers a fair part of the view without filling
+// it. The full screens bring a palette the DAC takes and are no black screen.
+TEST(ModalPictureTest, EventPicturesLeaveTheViewAroundThemAndFullScreensShowASceneOfTheirOwn) {
+    const EventArt overView[] = {
+        {"RC1.QXB", 177, 121}, {"RC2.QXB", 177, 121}, {"RC3.QXB", 177, 121}, {"RC4.QXB", 177, 121},
+        {"RC5.QXB", 177, 121}, {"RC6.QXB", 177, 121}, {"RE1.QXB", 176, 120}, {"RE2.QXB", 176, 120},
+        {"RE3.QXB", 176, 120}, {"RE4.QXB", 176, 120}, {"RE5.QXB", 176, 120}, {"RE6.QXB", 176, 120},
+    };
+    const std::vector<ModalPicture> list = modalPictures();
+    for (const EventArt& e : overView) {
+        const Canvas& c = named(list, e.file);
+        ASSERT_EQ(c.width, e.width) << e.file;
+        ASSERT_EQ(c.height, e.height) << e.file;
+        int opaque = 0, borderOpaque = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                if (!c.get(x, y)) continue;
+                ++opaque;
+                // The cage of RC5 and a cloak falling out of the frame may touch the edges;
+                // the rest of the ring shows the view.
+                borderOpaque += x == 0 || y == 0 || x == c.width - 1;
+            }
+        const int area = c.width * c.height;
+        EXPECT_GT(opaque * 8, area) << e.file << " shows almost nothing";
+        EXPECT_LT(opaque * 10, area * 9) << e.file << " hides the whole view";
+        EXPECT_LT(borderOpaque * 3, c.width + 2 * c.height) << e.file << " leaves no view around it";
+    }
+    for (const char* file : {"RP1.QXP", "RP2.QXP", "RP3.QXP"}) {
+        const ModalPicture* m = nullptr;
+        for (const ModalPicture& each : list)
+            if (each.fileName == file) m = &each;
+        ASSERT_NE(m, nullptr) << file;
+        EXPECT_EQ(m->format, ModalFormat::FullScreen) << file;
+        for (uint8_t v : m->palette) ASSERT_LE(v, 63) << file;
+        EXPECT_EQ(m->palette[0] + m->palette[1] + m->palette[2], 0) << file << ": the black it comes out of";
+        long sum = 0;
+        for (uint8_t v : m->canvas.pixels)
+            sum += m->palette[size_t(v) * 3] + m->palette[size_t(v) * 3 + 1] + m->palette[size_t(v) * 3 + 2];
+        EXPECT_GT(sum / long(m->canvas.pixels.size()), 12) << file << " is all but black";
+        EXPECT_LT(encodePcxRuns(m->canvas.pixels.data(), m->canvas.pixels.size()).size() + 1, size_t(SCREEN_BYTES))
+            << file << " codes too long for the loader's buffer";
+    }
 }
 
 struct Region {
@@ -225,14 +276,15 @@ TEST(ModalPictureTest, TheGamesTextsLandOnGroundTheyReadOn) {
 
 // ---- Previews ---------------------------------------------------------------------
 
-void writePreview(const std::string& path, const Canvas& c, int scale = 2) {
+void writePreview(const std::string& path, const Canvas& c, const Palette6& palette = gamePalette().rgb) {
+    constexpr int scale = 2;
     ScreenImage image;
     image.width = c.width * scale;
     image.height = c.height * scale;
     image.indices.resize(size_t(image.width) * size_t(image.height));
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) image.indices[size_t(y * image.width + x)] = c.get(x / scale, y / scale);
-    for (int i = 0; i < 768; ++i) image.palette[size_t(i)] = uint8_t(gamePalette().rgb[size_t(i)] * 255 / 63);
+    for (int i = 0; i < 768; ++i) image.palette[size_t(i)] = uint8_t(palette[size_t(i)] * 255 / 63);
     EXPECT_TRUE(writePng(path, image)) << path;
 }
 
@@ -244,7 +296,8 @@ TEST(ModalPicturePreview, WritesPreviewsWhenAsked) {
     const std::string d = dir;
     const std::vector<ModalPicture> list = modalPictures();
     for (const ModalPicture& m : list)
-        if (m.format != ModalFormat::PaletteFile) writePreview(d + "/" + m.fileName + ".png", m.canvas);
+        if (m.format == ModalFormat::FullScreen) writePreview(d + "/" + m.fileName + ".png", m.canvas, m.palette);
+        else if (m.format != ModalFormat::PaletteFile) writePreview(d + "/" + m.fileName + ".png", m.canvas);
     Canvas screen;
     for (const GamePicture& g : gamePictures())
         if (g.fileName == "RKIT0.QXP") screen = g.canvas;
@@ -265,7 +318,16 @@ TEST(ModalPicturePreview, WritesPreviewsWhenAsked) {
     writePreview(d + "/over_find.png", over("RBOX9.QXB", 32, 0));
     writePreview(d + "/over_game_over.png", over("RBOX10.QXB", 32, 0));
     writePreview(d + "/over_box.png", over("RSTR2.PIC", 0, 121));
-    writePreview(d + "/over_portrait.png", over("RC1.QXB", 32, 0));
+    for (int n = 1; n <= CHARACTER_PORTRAITS; ++n)
+        writePreview(d + "/over_portrait" + std::to_string(n) + ".png", over(("RC" + std::to_string(n) + ".QXB").c_str(), 32, 0));
+    // Event pictures dissolve over the view with colour 0 transparent.
+    auto overClear = [&](const std::string& file) {
+        Canvas s = screen;
+        blit(s, named(list, file), 32, 0, true);
+        return s;
+    };
+    for (int n = 1; n <= EVENT_PICTURES; ++n)
+        writePreview(d + "/over_event" + std::to_string(n) + ".png", overClear("RE" + std::to_string(n) + ".QXB"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // shaft's walls rushing up, the light above shrinking to nothing), the people the party
 // meets ("RC" n ".QXB", a bust on colour 0 so the view may show around it), the event
 // pictures ("RE" n ".QXB", colour 0 transparent) and the hellish palette of effect 20.
+// The later halls' people and pictures are painted in event_people and event_scenes.
 #include <array>
 #include <cmath>
 
