@@ -117,11 +117,7 @@ Canvas paintChasmBridge() {
         const float t = (float(y) - 100) / 100;
         const float half = 5 + 16 * t * t + 8 * t;
         const float dx = float(x) - 160;
-        if (c.get(x, y) && std::fabs(dx) <= half) return -1;
-        // The bridge's side faces, seen from above and to the left: only the right one shows.
-        const float tAbove = (float(y) - 4 - 100) / 100;
-        const float halfAbove = 6 + 32 * tAbove * tAbove + 8 * tAbove;
-        (void)halfAbove;
+        // The span's right side, seen from above and to the left, thickening toward us.
         if (dx > half && dx <= half + 2 + 10 * t && float(y) > 104)
             return int(ditheredShadeFromBlack(p.stone, 0.12f + 0.08f * (1 - t), x, y));
         return -1;
@@ -190,7 +186,7 @@ Canvas paintThroneHall() {
         } else {
             level = 0.2f + (n - 0.5f) * 0.06f;
             // The high window behind the throne.
-            if (std::fabs(X) < 0.32f && Y > -1.9f && Y < -0.9f + 0.0f) {
+            if (std::fabs(X) < 0.32f && Y > -1.9f && Y < -0.9f) {
                 const bool bar = std::fabs(X) < 0.03f || std::fabs(Y + 1.4f) < 0.03f;
                 r = bar ? &p.stone : &p.parchment;
                 level = bar ? 0.1f : 0.9f;
@@ -203,7 +199,7 @@ Canvas paintThroneHall() {
         const float shaft = inShaft(x, y);
         if (shaft > 0 && r == &p.stone) r = &p.earth;
         level += shaft * 0.3f;
-        return int(ditheredShadeFromBlack(*r, level * (surface == 3 ? 1 : 1.0f), x, y));
+        return int(ditheredShadeFromBlack(*r, level, x, y));
     });
     // The dais and the throne at the far end, in the light of its window.
     const float by = VY + FLOOR / BACK * F;   // the floor's far edge
