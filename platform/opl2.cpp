@@ -33,6 +33,11 @@ constexpr uint16_t OPL3_MODE_REGISTER = 0x105;   // bit 0: OPL3 features; 0 = OP
 
 constexpr size_t RENDER_CHUNK_FRAMES = 512;
 
+// The core draws its drums' noise from the C library's rand(); seeded at every reset,
+// the sound is a function of the writes since, whatever ran before in the process (the
+// C library's own starting seed, so a program's first reset sounds as it always did).
+constexpr unsigned DRUM_NOISE_SEED = 1;
+
 // With every key off, envelopes only fall; once the output has stayed at the floor that
 // released operators leave (a sample or two, as on the chip) for this long, it cannot
 // rise again without a write, and the emulator is spared until one comes: a program
@@ -220,6 +225,7 @@ void resetFmChip() {
     oplLog = {};
     CWemuopl& core = emulator();
     core.init();
+    std::srand(DRUM_NOISE_SEED);
     core.setchip(OPL3_MODE_REGISTER >> 8);
     core.write(OPL3_MODE_REGISTER & 0xFF, 0);
     core.setchip(0);

@@ -228,6 +228,39 @@ TEST_F(Opl2Test, OneVoiceAtFullLevelPeaksAtAnEighthOfTheRange) {
     EXPECT_LT(most, 4400);
 }
 
+// Snare and hi-hat in rhythm mode, both made of the chip's noise.
+void strikeDrums() {
+    const uint8_t writes[][2] = {
+        {0x31, 0x01}, {0x51, 0x00}, {0x71, 0xF0}, {0x91, 0x05},   // hi-hat: channel 7's modulator
+        {0x34, 0x01}, {0x54, 0x00}, {0x74, 0xF0}, {0x94, 0x05},   // snare: channel 7's carrier
+        {0xA7, 0x57}, {0xB7, 0x09}, {0xA8, 0x21}, {0xB8, 0x0A},   // the channels' pitches
+        {0xBD, 0x20 | 0x08 | 0x01},
+    };
+    for (const auto& w : writes) chipWrite(w[0], w[1]);
+}
+
+// The drums' noise is a function of the writes since the reset alone: the WAVs that
+// tests compare must not change with what ran before them in the process.
+TEST_F(Opl2Test, DrumsSoundAlikeAfterEveryReset) {
+    std::vector<int16_t> first;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        resetFmChip();
+        constexpr MachineNs GRID_NS = 10 * NS_PER_MS;   // 441 samples: the writes fall on the same ones
+        spendTime(GRID_NS - machineTimeNs() % GRID_NS);
+        CapturedAudio audio(std::string("opl2-drums-") + char('0' + run));
+        strikeDrums();
+        spendTime(100 * NS_PER_MS);
+        std::vector<int16_t> samples = audio.finish();
+        ASSERT_GT(peak(samples, 0, samples.size()), 500);
+        if (run == 0)
+            first = samples;
+        else
+            EXPECT_TRUE(samples == first) << "the drums differ from the first run's";
+        std::rand();   // another user of the C library's generator
+    }
+}
+
 TEST_F(Opl2Test, LogHasEveryWriteWithItsMachineTime) {
     std::string path = freshTestDir("opl2-log") + "/opl.log";
     setenv("QOR_OPL_LOG", path.c_str(), 1);
