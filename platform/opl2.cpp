@@ -75,7 +75,7 @@ struct OplLog {
 OplLog oplLog;
 
 // One emulator for the process, made on first use so no static order matters. Mono:
-// in OPL2 mode both sides would carry every voice alike. This core costs under a third
+// in OPL2 mode both sides would carry every voice alike. This core costs about a third
 // of the cycle-exact one, which ran at the chip's own 49716 Hz and was resampled, and
 // sounds alike but for slightly brighter drums (benchmarks/game_idle_cpu.sh).
 CWemuopl& emulator() {
