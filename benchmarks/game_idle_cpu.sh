@@ -2,6 +2,10 @@
 # The CPU share of `game` in the window host while the party stands in a corridor with
 # the level's song playing: the process's user and system time over a span of wall time.
 # Needs Xvfb (or a display in DISPLAY); the test suite does not. Budget: under 3 %.
+# Release, 30 s, dummy audio: 1.7-1.9 % (music off with BLASTER=X: 0.9-1.3 %); it was
+# 4.0-4.7 % while the FM chip used the cycle-exact core at 49716 Hz, resampled. Against
+# that core's rendering of the level's song the present one is within 1.3 dB in the bands
+# below 3 kHz, 1-4 dB brighter above (where the drums' noise lies), 0.5 dB louder overall.
 # Usage: game_idle_cpu.sh BUILD_DIR [SECONDS]
 set -eu
 build=$1

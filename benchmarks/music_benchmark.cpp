@@ -1,6 +1,7 @@
 // What music costs the processor: a nine-voice song played for 60 s of machine time
 // without a host (the sequencer's ticks and the chip's rendering at 44.1 kHz), timed
-// against the wall clock. The counter core_pct is the share of one core it takes.
+// against the wall clock. The counter core_pct is the share of one core it takes:
+// 0.65-0.70 in a Release build (2.06 with the cycle-exact FM core it replaced).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -1,9 +1,10 @@
-// The OPL2 chip model: register writes go to the Nuked OPL3 core (in its OPL2 mode) and
-// are rendered into the mixer at the sample of the write; the timers, the status byte
-// and the OPL2's wave-select enable, which the OPL3 core lacks, are modelled here.
+// The OPL2 chip model: register writes go to libadplug's CWemuopl core (an OPL3 core in
+// its OPL2 mode, rendering straight at the mix rate) and are rendered into the mixer at
+// the sample of the write; the timers, the status byte and the OPL2's wave-select
+// enable are modelled here.
 #include "opl2.h"
 
-#include <adplug/nemuopl.h>
+#include <adplug/wemuopl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +32,11 @@ constexpr uint8_t WAVE_SELECT_LAST = 0xF5;
 constexpr uint16_t OPL3_MODE_REGISTER = 0x105;   // bit 0: OPL3 features; 0 = OPL2 chip
 
 constexpr size_t RENDER_CHUNK_FRAMES = 512;
+
+// The core draws its drums' noise from the C library's rand(); seeded at every reset,
+// the sound is a function of the writes since, whatever ran before in the process (the
+// C library's own starting seed, so a program's first reset sounds as it always did).
+constexpr unsigned DRUM_NOISE_SEED = 1;
 
 // With every key off, envelopes only fall; once the output has stayed at the floor that
 // released operators leave (a sample or two, as on the chip) for this long, it cannot
@@ -68,9 +74,12 @@ struct OplLog {
 };
 OplLog oplLog;
 
-// One emulator for the process, made on first use so no static order matters.
-CNemuopl& emulator() {
-    static CNemuopl core{int(AUDIO_RATE_HZ)};
+// One emulator for the process, made on first use so no static order matters. Mono:
+// in OPL2 mode both sides would carry every voice alike. This core costs about a third
+// of the cycle-exact one, which ran at the chip's own 49716 Hz and was resampled, and
+// sounds alike but for slightly brighter drums (benchmarks/game_idle_cpu.sh).
+CWemuopl& emulator() {
+    static CWemuopl core{int(AUDIO_RATE_HZ), true, false};
     return core;
 }
 
@@ -174,15 +183,14 @@ bool anyKeyOn() {
 }
 
 void render(int32_t* mix, size_t frames) {
-    int16_t stereo[RENDER_CHUNK_FRAMES * 2];
+    int16_t out[RENDER_CHUNK_FRAMES];
     while (frames > 0) {
         if (chip.silentFrames >= SILENCE_SKIP_FRAMES) return;
         size_t n = std::min(frames, RENDER_CHUNK_FRAMES);
-        emulator().update(stereo, int(n));
+        emulator().update(out, int(n));
         bool silent = true;
-        // In OPL2 mode both sides carry every voice alike.
         for (size_t i = 0; i < n; ++i) {
-            int32_t sample = (int32_t(stereo[2 * i]) + stereo[2 * i + 1]) / 2;
+            int32_t sample = out[i];
             mix[i] += sample;
             silent = silent && sample >= -SILENCE_FLOOR && sample <= SILENCE_FLOOR;
         }
@@ -215,8 +223,9 @@ void resetFmChip() {
     chip = {};
     if (oplLog.file) std::fclose(oplLog.file);
     oplLog = {};
-    CNemuopl& core = emulator();
+    CWemuopl& core = emulator();
     core.init();
+    std::srand(DRUM_NOISE_SEED);
     core.setchip(OPL3_MODE_REGISTER >> 8);
     core.write(OPL3_MODE_REGISTER & 0xFF, 0);
     core.setchip(0);

@@ -135,11 +135,15 @@ int peak(const std::vector<int16_t>& samples, size_t from, size_t to) {
     return most;
 }
 
-void strikeTestNote(uint8_t waveform, uint8_t releaseRate = 0) {
+void loadTestInstrument(uint8_t waveform, uint8_t releaseRate = 0) {
     FarPtr record = reserveConventional(16);
     const uint8_t bytes[16] = {0x21, 0x21, 0x3F, 0x00, 0xF0, 0xF0, releaseRate, releaseRate, waveform, waveform, 0x01};
     for (int i = 0; i < 16; ++i) memoryAt(record)[i] = bytes[i];
     setVoiceInstrument(0, record);
+}
+
+void strikeTestNote(uint8_t waveform, uint8_t releaseRate = 0) {
+    loadTestInstrument(waveform, releaseRate);
     playVoiceNote(0, 69, 0);
 }
 
@@ -173,19 +177,29 @@ TEST_F(Opl2Test, NoteSoundsAgainAfterALongSilence) {
 }
 
 // A lone carrier with the half-sine (waveform 1) never swings below zero; without the
-// enable bit an OPL2 plays it as a full sine.
+// enable bit an OPL2 plays it as a full sine, whenever the bit was set or cleared: the
+// waveform register keeps its value and counts again once the bit is back.
 TEST_F(Opl2Test, WaveformsSoundOnlyWithWaveSelectEnabled) {
     struct Case {
         const char* name;
-        uint8_t testRegister;
+        uint8_t testRegisterAtWrite;   // register 1 while the instrument is written
+        uint8_t testRegisterAtNote;    // and when the note is struck
         bool fullSwing;
     };
-    for (Case c : {Case{"enabled", 0x20, false}, Case{"not enabled", 0x00, true}}) {
+    const Case cases[] = {
+        {"enabled", 0x20, 0x20, false},
+        {"not enabled", 0x00, 0x00, true},
+        {"enabled, then cleared", 0x20, 0x00, true},
+        {"enabled after the write", 0x00, 0x20, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetFmChip();
         CapturedAudio audio(std::string("opl2-wave-") + (c.fullSwing ? "sine" : "half"));
-        writeFmRegister(0x01, c.testRegister);
-        strikeTestNote(1);
+        writeFmRegister(0x01, c.testRegisterAtWrite);
+        loadTestInstrument(1);
+        writeFmRegister(0x01, c.testRegisterAtNote);
+        playVoiceNote(0, 69, 0);
         spendTime(50 * NS_PER_MS);
         setVoiceFrequency(0, 69, 0);
         std::vector<int16_t> samples = audio.finish();
@@ -197,6 +211,53 @@ TEST_F(Opl2Test, WaveformsSoundOnlyWithWaveSelectEnabled) {
             EXPECT_LT(lowest, -most / 2);
         else
             EXPECT_GT(lowest, -most / 10);
+    }
+}
+
+// One voice at full level swings to about an eighth of the 16-bit range, as an OPL2's
+// DAC gives it, so nine voices and the sample card share the mix without clipping. An
+// emulator that scales otherwise (or sums both sides of a stereo core) changes every
+// song's loudness against the sound effects.
+TEST_F(Opl2Test, OneVoiceAtFullLevelPeaksAtAnEighthOfTheRange) {
+    CapturedAudio audio("opl2-level");
+    strikeTestNote(0);
+    spendTime(100 * NS_PER_MS);
+    std::vector<int16_t> samples = audio.finish();
+    int most = peak(samples, 0, samples.size());
+    EXPECT_GT(most, 3800);
+    EXPECT_LT(most, 4400);
+}
+
+// Snare and hi-hat in rhythm mode, both made of the chip's noise.
+void strikeDrums() {
+    const uint8_t writes[][2] = {
+        {0x31, 0x01}, {0x51, 0x00}, {0x71, 0xF0}, {0x91, 0x05},   // hi-hat: channel 7's modulator
+        {0x34, 0x01}, {0x54, 0x00}, {0x74, 0xF0}, {0x94, 0x05},   // snare: channel 7's carrier
+        {0xA7, 0x57}, {0xB7, 0x09}, {0xA8, 0x21}, {0xB8, 0x0A},   // the channels' pitches
+        {0xBD, 0x20 | 0x08 | 0x01},
+    };
+    for (const auto& w : writes) chipWrite(w[0], w[1]);
+}
+
+// The drums' noise is a function of the writes since the reset alone: the WAVs that
+// tests compare must not change with what ran before them in the process.
+TEST_F(Opl2Test, DrumsSoundAlikeAfterEveryReset) {
+    std::vector<int16_t> first;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        resetFmChip();
+        constexpr MachineNs GRID_NS = 10 * NS_PER_MS;   // 441 samples: the writes fall on the same ones
+        spendTime(GRID_NS - machineTimeNs() % GRID_NS);
+        CapturedAudio audio(std::string("opl2-drums-") + char('0' + run));
+        strikeDrums();
+        spendTime(100 * NS_PER_MS);
+        std::vector<int16_t> samples = audio.finish();
+        ASSERT_GT(peak(samples, 0, samples.size()), 500);
+        if (run == 0)
+            first = samples;
+        else
+            EXPECT_TRUE(samples == first) << "the drums differ from the first run's";
+        std::rand();   // another user of the C library's generator
     }
 }
 
