@@ -18,7 +18,8 @@ constexpr int16_t DIRECTIONS[4] = {WEST, NORTH, EAST, SOUTH};   // the game's fa
 
 // Fixtures and buttons where a click meets them (inside the game's regions).
 constexpr Point WALL_OBJECT_AT{119, 45}, SWITCH_AT{120, 45}, LEVER_AT{121, 46}, DOOR_BUTTON{166, 40};
-constexpr Point OBJECT_AT{122, 73}, ANY{120, 60}, YES_AT{120, 140}, TAKE_AT{68, 104};
+// A click any screen takes as "go on", and that the game screen leaves alone.
+constexpr Point OBJECT_AT{122, 73}, ANY{260, 60}, GIVE_AT{120, 60}, YES_AT{120, 140}, TAKE_AT{68, 104};
 constexpr int LOCK_Y = 88, LOCK_BUTTON_X[3] = {62, 118, 173};
 constexpr int WIRES = 5, LEFT_TERMINAL_X = 43, RIGHT_TERMINAL_X = 111;
 constexpr int terminalY(int k) { return 76 + 9 * k; }
@@ -226,7 +227,7 @@ Road& Road::yes() {
 }
 
 Road& Road::answer(const std::string& word) {
-    s_.wait(PAGE_MS).type(word, 100 * int(word.size()) + 300);
+    s_.wait(PAGE_MS + PAGE_MS / 2).type(word, 100 * int(word.size()) + 300);
     stepSnap("riddle");
     s_.key("enter", READ_MS);
     stepSnap("answered");
@@ -235,7 +236,7 @@ Road& Road::answer(const std::string& word) {
 
 Road& Road::trade(int pages) {
     read(pages);
-    s_.click(ANY.x, ANY.y, READ_MS * 2).park();
+    s_.click(GIVE_AT.x, GIVE_AT.y, READ_MS * 2).park();
     stepSnap("traded");
     return *this;
 }
@@ -251,10 +252,12 @@ Road& Road::lock(const std::array<int, 3>& places) {
 Road& Road::wires(const std::array<int, 5>& terminals) {
     stepSnap("board");
     for (int k = 0; k < WIRES; ++k) {
+        if (terminals[size_t(k)] == k) continue;   // already on its own
         s_.click(LEFT_TERMINAL_X, terminalY(k), PUZZLE_CLICK_MS);
         s_.click(RIGHT_TERMINAL_X, terminalY(terminals[size_t(k)]), PUZZLE_CLICK_MS);
     }
-    s_.wait(READ_MS).park();
+    // The board shows its power rising before the way opens.
+    s_.wait(4 * READ_MS).park();
     stepSnap("wired");
     return *this;
 }
@@ -284,6 +287,12 @@ Road& Road::fight(int ms) {
     return *this;
 }
 
+Road& Road::rest(int ms) {
+    s_.click(REST_BUTTON.x, REST_BUTTON.y, ms).click(ANY.x, ANY.y, CLICK_MS * 2).park();
+    stepSnap("rested");
+    return *this;
+}
+
 Road& Road::changes(int16_t c, uint8_t value) {
     maps_[size_t(level_)][size_t(c)] = value;
     return *this;
@@ -294,9 +303,9 @@ Road& Road::snap(const std::string& name) {
     return *this;
 }
 
-Road& Road::check(const std::string& saveName) {
+Road& Road::check(const std::string& saveName, std::vector<int16_t> carried, std::vector<int16_t> opened) {
     s_.save(saveName);
-    checks_.push_back({saveName, level_, cell_});
+    checks_.push_back({saveName, level_, cell_, std::move(carried), std::move(opened)});
     return *this;
 }
 

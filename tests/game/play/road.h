@@ -19,6 +19,8 @@ struct RoadCheck {
     std::string save;   // file name without ".RGM"
     int level;
     int16_t cell;
+    std::vector<int16_t> carried;   // item records the party has
+    std::vector<int16_t> opened;    // cells of this level an event has opened
 };
 
 class Road {
@@ -55,13 +57,15 @@ public:
 
     // ---- Fighting: the three members strike what stands ahead, for `ms`.
     Road& fight(int ms);
+    Road& rest(int ms);             // asleep until fit, woken or `ms` have passed
 
     // ---- The model learns what events did to the map.
     Road& changes(int16_t c, uint8_t value);
 
     // ---- Records of the run.
     Road& snap(const std::string& name);
-    Road& check(const std::string& saveName);   // the options box's save, with the expected place
+    // The options box's save, with the place, the items and the opened cells to find in it.
+    Road& check(const std::string& saveName, std::vector<int16_t> carried = {}, std::vector<int16_t> opened = {});
     Road& wait(int ms);
 
     Script& script() { return s_; }
