@@ -22,14 +22,14 @@ using namespace play;
 class ContactSheet : public MachineTest {};
 
 constexpr int LEVELS = 16, COLUMNS = 4;
-constexpr int VIEW_X = 41, VIEW_Y = 11, VIEW_W = 159, VIEW_H = 89;   // the dungeon view on the screen
+constexpr int VIEW_X = 41, VIEW_Y = 11, VIEW_W = 159, VIEW_H = 89;  // the dungeon view on the screen
 constexpr int LABEL_H = 10, TILE_W = VIEW_W + 1, TILE_H = VIEW_H + LABEL_H + 1;
 constexpr Point DEVELOPER_PIXEL{209, 0};
 constexpr const char* DEVELOPER_CODE = "4837306";
 constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100};
 
 struct Viewpoint {
-    int16_t cell = 0, facing = 0;   // facing as a step: WEST, NORTH, EAST, SOUTH
+    int16_t cell = 0, facing = 0;  // facing as a step: WEST, NORTH, EAST, SOUTH
 };
 
 bool besides(int16_t a, int16_t b) { return std::abs(a / 30 - b / 30) + std::abs(a % 30 - b % 30) == 1; }
@@ -99,7 +99,7 @@ TEST_F(ContactSheet, OneViewPerLevelOnArrival) {
     Script s(1500);
     s.click(OPTIONS_BUTTON.x, OPTIONS_BUTTON.y, 400).click(MUSIC_FIELD.x, MUSIC_FIELD.y, 300);
     s.click(CLOSE_FIELD.x, CLOSE_FIELD.y, 600).park();
-    s.key("left", 300);   // the developer's pixel answers a party facing west
+    s.key("left", 300);  // the developer's pixel answers a party facing west
     bool unlocked = false;
     for (int level = 0; level < LEVELS; ++level) {
         const Viewpoint v = arrivalView(dungeon, level);
@@ -111,9 +111,11 @@ TEST_F(ContactSheet, OneViewPerLevelOnArrival) {
         s.type(std::to_string(level), 300).key("enter", 400);
         s.type(std::to_string(v.cell), 400).key("enter", 1500).park();
         const int turns = turnsFromWest(v.facing);
-        for (int k = 0; k < turns; ++k) s.key("right", 300);
+        for (int k = 0; k < turns; ++k)
+            s.key("right", 300);
         s.wait(600).snap("level" + std::to_string(level));
-        for (int k = 0; k < turns; ++k) s.key("left", 300);
+        for (int k = 0; k < turns; ++k)
+            s.key("left", 300);
     }
     s.optionsQuit();
     const ProgramRun run = runGame(dir, s);
@@ -125,12 +127,14 @@ TEST_F(ContactSheet, OneViewPerLevelOnArrival) {
     std::memcpy(sheet.palette, first.palette, sizeof sheet.palette);
     sheet.width = COLUMNS * TILE_W;
     sheet.height = (LEVELS / COLUMNS) * TILE_H;
-    sheet.indices.assign(size_t(sheet.width * sheet.height), nearest(sheet, std::array<uint8_t, 3>{0, 0, 0}.data()));
+    sheet.indices.assign(size_t(sheet.width * sheet.height),
+                         nearest(sheet, std::array<uint8_t, 3>{0, 0, 0}.data()));
     for (int level = 0; level < LEVELS; ++level) {
         const ScreenImage view = readSnap(run, "level" + std::to_string(level));
         ASSERT_EQ(view.width, 320) << "level " << level;
         uint8_t toSheet[256];
-        for (int i = 0; i < 256; ++i) toSheet[i] = nearest(sheet, view.palette + i * 3);
+        for (int i = 0; i < 256; ++i)
+            toSheet[i] = nearest(sheet, view.palette + i * 3);
         const int x0 = (level % COLUMNS) * TILE_W, y0 = (level / COLUMNS) * TILE_H;
         std::set<uint8_t> colours;
         for (int y = 0; y < VIEW_H; ++y)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 #include "cell_values.h"
@@ -14,7 +16,7 @@ namespace {
 
 constexpr size_t CELLS = 900;
 constexpr int LEVELS = 16;
-constexpr int16_t DIRECTIONS[4] = {WEST, NORTH, EAST, SOUTH};   // the game's facings 1 .. 4
+constexpr int16_t DIRECTIONS[4] = {WEST, NORTH, EAST, SOUTH};  // the game's facings 1 .. 4
 
 // Fixtures and buttons where a click meets them (inside the game's regions).
 constexpr Point WALL_OBJECT_AT{119, 45}, SWITCH_AT{120, 45}, LEVER_AT{121, 46}, DOOR_BUTTON{166, 40};
@@ -64,7 +66,8 @@ Road::Road(const std::string& dataDir, int startMs) : s_(startMs) {
     loaded_ = bytes.size() >= CELLS * LEVELS;
     if (!loaded_) return;
     for (int l = 0; l < LEVELS; ++l)
-        for (size_t c = 0; c < CELLS; ++c) maps_[size_t(l)][c] = bytes[size_t(l) * CELLS + c];
+        for (size_t c = 0; c < CELLS; ++c)
+            maps_[size_t(l)][c] = bytes[size_t(l) * CELLS + c];
 }
 
 Road Road::continuedFrom(int startMs) const {
@@ -98,7 +101,8 @@ std::vector<int16_t> Road::way(int16_t to) const {
         }
         if (from[size_t(to)] < 0) continue;
         std::vector<int16_t> cells;
-        for (int16_t c = to; c != cell_; c = from[size_t(c)]) cells.insert(cells.begin(), c);
+        for (int16_t c = to; c != cell_; c = from[size_t(c)])
+            cells.insert(cells.begin(), c);
         return cells;
     }
     return {};
@@ -130,7 +134,8 @@ Road& Road::face(int16_t direction) {
     if (turns == 3)
         s_.key("left", TURN_MS);
     else
-        for (int k = 0; k < turns; ++k) s_.key("right", TURN_MS);
+        for (int k = 0; k < turns; ++k)
+            s_.key("right", TURN_MS);
     facing_ = direction;
     return *this;
 }
@@ -243,7 +248,8 @@ Road& Road::trade(int pages) {
 
 Road& Road::lock(const std::array<int, 3>& places) {
     stepSnap("lock");
-    for (int p : places) s_.click(LOCK_BUTTON_X[p - 1], LOCK_Y, PUZZLE_CLICK_MS);
+    for (int p : places)
+        s_.click(LOCK_BUTTON_X[p - 1], LOCK_Y, PUZZLE_CLICK_MS);
     s_.wait(READ_MS).park();
     stepSnap("unlocked");
     return *this;
@@ -252,7 +258,7 @@ Road& Road::lock(const std::array<int, 3>& places) {
 Road& Road::wires(const std::array<int, 5>& terminals) {
     stepSnap("board");
     for (int k = 0; k < WIRES; ++k) {
-        if (terminals[size_t(k)] == k) continue;   // already on its own
+        if (terminals[size_t(k)] == k) continue;  // already on its own
         s_.click(LEFT_TERMINAL_X, terminalY(k), PUZZLE_CLICK_MS);
         s_.click(RIGHT_TERMINAL_X, terminalY(terminals[size_t(k)]), PUZZLE_CLICK_MS);
     }
@@ -266,7 +272,8 @@ Road& Road::tryWires(const std::string& prefix) {
     for (int k = 0; k < WIRES; ++k) {
         s_.click(LEFT_TERMINAL_X, terminalY(k), PUZZLE_CLICK_MS);
         for (int t = 0; t < WIRES; ++t) {
-            s_.click(RIGHT_TERMINAL_X, terminalY(t), PUZZLE_CLICK_MS).snap(prefix + std::to_string(k) + std::to_string(t));
+            s_.click(RIGHT_TERMINAL_X, terminalY(t), PUZZLE_CLICK_MS)
+                .snap(prefix + std::to_string(k) + std::to_string(t));
             if (t < WIRES - 1) s_.click(LEFT_TERMINAL_X, terminalY(k), PUZZLE_CLICK_MS);
         }
     }
@@ -281,7 +288,8 @@ Road& Road::leaveBoard() {
 Road& Road::fight(int ms) {
     stepSnap("fight");
     for (int t = 0; t < ms; t += 3 * STRIKE_MS)
-        for (const Point& b : ATTACK_BUTTONS) s_.click(b.x, b.y, STRIKE_MS);
+        for (const Point& b : ATTACK_BUTTONS)
+            s_.click(b.x, b.y, STRIKE_MS);
     s_.park();
     stepSnap("fought");
     return *this;

@@ -16,11 +16,11 @@ namespace play {
 
 // Where a check's save should find the party.
 struct RoadCheck {
-    std::string save;   // file name without ".RGM"
+    std::string save;  // file name without ".RGM"
     int level;
     int16_t cell;
-    std::vector<int16_t> carried;   // item records the party has
-    std::vector<int16_t> opened;    // cells of this level an event has opened
+    std::vector<int16_t> carried;  // item records the party has
+    std::vector<int16_t> opened;   // cells of this level an event has opened
 };
 
 class Road {
@@ -32,32 +32,32 @@ public:
     Road& walk(int16_t to);         // the shortest way, each step faced and taken forward
     Road& face(int16_t direction);  // WEST, NORTH, EAST or SOUTH
     Road& forward();
-    Road& stairs();                 // onto the stairs ahead: the level changes
+    Road& stairs();  // onto the stairs ahead: the level changes
     // An event moved the party (a push, a teleport): the model follows.
     Road& movedTo(int16_t c, int16_t facing = 0);
 
     // ---- Acting on what is ahead or underfoot.
-    Road& useFixture();             // a wall object ahead: a keyhole, a chain, an inscription
+    Road& useFixture();  // a wall object ahead: a keyhole, a chain, an inscription
     Road& useSwitch();
     Road& useLever();
-    Road& openDoor();               // the closed door ahead swings open
-    Road& openChest();              // an object ahead: its take-or-leave box
-    Road& take();                   // that box's "take"
-    Road& pickUp();                 // the floor's item into the hand
+    Road& openDoor();   // the closed door ahead swings open
+    Road& openChest();  // an object ahead: its take-or-leave box
+    Road& take();       // that box's "take"
+    Road& pickUp();     // the floor's item into the hand
 
     // ---- Screens.
-    Road& read(int pages = 1);      // a message's pages clicked through
-    Road& yes();                    // a question shown, then answered yes
-    Road& answer(const std::string& word);   // a riddle
-    Road& trade(int pages);         // a character's talk read, then the hand's item given
-    Road& lock(const std::array<int, 3>& places);   // the combination lock: places 1..3 pressed in order
-    Road& wires(const std::array<int, 5>& terminals);   // the board: wire k to terminals[k]
-    Road& tryWires(const std::string& prefix);   // every wire on every terminal, each snapped
+    Road& read(int pages = 1);                         // a message's pages clicked through
+    Road& yes();                                       // a question shown, then answered yes
+    Road& answer(const std::string& word);             // a riddle
+    Road& trade(int pages);                            // a character's talk read, then the hand's item given
+    Road& lock(const std::array<int, 3>& places);      // the combination lock: places 1..3 pressed in order
+    Road& wires(const std::array<int, 5>& terminals);  // the board: wire k to terminals[k]
+    Road& tryWires(const std::string& prefix);         // every wire on every terminal, each snapped
     Road& leaveBoard();
 
     // ---- Fighting: the three members strike what stands ahead, for `ms`.
     Road& fight(int ms);
-    Road& rest(int ms);             // asleep until fit, woken or `ms` have passed
+    Road& rest(int ms);  // asleep until fit, woken or `ms` have passed
 
     // ---- The model learns what events did to the map.
     Road& changes(int16_t c, uint8_t value);
@@ -65,7 +65,8 @@ public:
     // ---- Records of the run.
     Road& snap(const std::string& name);
     // The options box's save, with the place, the items and the opened cells to find in it.
-    Road& check(const std::string& saveName, std::vector<int16_t> carried = {}, std::vector<int16_t> opened = {});
+    Road& check(const std::string& saveName, std::vector<int16_t> carried = {},
+                std::vector<int16_t> opened = {});
     Road& wait(int ms);
 
     Script& script() { return s_; }
