@@ -1,0 +1,191 @@
+// The walkthrough: a new game on our data set as built, played from the start on level 5
+// to the stairs down to level 3, fighting and solving what stands in the way. The road
+// is a list of steps per hall; saves along it say where the party stands and what it
+// carries. The next stage (levels 3 .. 0, the crown and the ending) follows as more steps.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+
+#include "cell_values.h"
+#include "machine_fixture.h"
+#include "road.h"
+#include "sound_settings_layout.h"
+
+namespace {
+
+using namespace play;
+
+class Walkthrough : public MachineTest {};
+
+// Items of our data set the road needs (tools/dungeon/levels).
+constexpr int16_t IRON_KEY = 55, STONE = 64, BRASS_KEY = 44;
+constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100};
+
+// Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
+// the oak door and the stairs up.
+void gateHallNorth(Road& r) {
+    r.walk(308).read(2);                        // the opening scroll
+    r.walk(218).read(3);                        // Ansgar
+    r.walk(92).face(NORTH).openChest().take();  // the left chest: the iron key in hand
+    r.face(WEST).useFixture().yes();            // the chain: the wall south opens
+    r.changes(91, cell::FLOOR)
+        .changes(308, cell::FLOOR)
+        .changes(278, cell::DOOR1_CLOSED)
+        .changes(368, cell::FLOOR);
+    r.walk(130).read(1).changes(130, cell::FLOOR);                        // the door's hint
+    r.walk(131).face(NORTH).useFixture().changes(132, cell::DOOR1_OPEN);  // the key in its hole
+    r.walk(134).face(EAST).check("WALK5A", {IRON_KEY}, {132, 368}).stairs();
+}
+
+// Level 6, the rune temple: the stone behind the rune wall, the three pits, the altar.
+void runeTemple(Road& r) {
+    r.walk(136).read(1).changes(136, cell::FLOOR);  // the welcome
+    r.walk(138).face(NORTH).useFixture().read(1).changes(108, cell::FLOOR).changes(78, cell::FLOOR);
+    r.walk(50).pickUp();                                           // the plain stone in hand
+    r.walk(258).face(NORTH).useSwitch();                           // flip
+    r.walk(260).face(NORTH).useSwitch().useSwitch();               // turn, turn
+    r.walk(262).face(NORTH).useLever().changes(350, cell::FLOOR);  // the gate of runes opens
+    r.check("WALK6A", {STONE}, {108, 78, 350});
+    r.walk(407).walk(406).read(1).changes(406, cell::FLOOR);  // before the altar
+    r.walk(404).check("WALK6B", {STONE});                     // facing it: the stone becomes the rune stone
+    r.walk(135).face(WEST).stairs();
+}
+
+// Level 5 again, south: the door the chain shut, the passage it opened, the stone face.
+void gateHallSouth(Road& r) {
+    r.walk(248).face(SOUTH).openDoor();
+    r.walk(398).read(1).changes(398, cell::FLOOR);               // the passage opened
+    r.walk(428).face(EAST).fight(8000).face(SOUTH).fight(4000);  // the spiders of the hall
+    r.walk(491).face(SOUTH).fight(6000).rest(40000);
+    // On the way the plate's fire bolt strikes one member for 40..99: at runGame's fixed
+    // time of day it is Finno, who dies of it.
+    r.walk(504).face(EAST).useFixture().answer("SCHATTEN").changes(505, cell::FLOOR);
+    r.check("WALK5B", {STONE}, {278, 505});
+    r.walk(742).face(WEST).stairs();
+}
+
+// Level 4, Borin's tunnels: the trade, his gate, the turning floor, the dark chamber.
+void dwarfTunnels(Road& r) {
+    r.walk(739);                                     // a sound
+    r.walk(736).read(1).changes(736, cell::FLOOR);   // Borin calls
+    r.walk(704).trade(3).changes(704, cell::FLOOR);  // the rune stone for the brass key
+    r.walk(732).face(SOUTH).useFixture().changes(731, cell::DOOR2_OPEN);
+    r.walk(605).walk(575).read(1);       // the warning, as the party steps on
+    r.walk(305).walk(306).movedTo(307);  // the gust pushes the party east
+    r.check("WALK4A", {BRASS_KEY}, {731});
+    r.face(NORTH).fight(12000).rest(40000);                    // the rats of the dark chamber
+    r.walk(251).wait(4000).movedTo(410, NORTH);                // the glowing circle: to the lock
+    r.useFixture().lock({3, 1, 2}).changes(380, cell::FLOOR);  // right, left, the middle: Borin's counsel
+    r.check("WALK4B", {}, {380});
+    r.walk(170).face(NORTH);
+}
+
+// The rest of level 4 once the board is solved: the corridor to the stairs down.
+void toLevelThree(Road& r) {
+    r.walk(95).face(WEST).stairs();
+    r.check("WALK3A", {BRASS_KEY, STONE});
+}
+
+// Sound effects off, and the music switched off in the options box: a faster run.
+Road quietStart(const std::string& dir) {
+    writeBytes(dir + "/" + SOUND_SETTINGS_FILE, {0, 0, 7, 0, 220, 0});
+    Road r(dir, 1500);
+    r.script().click(OPTIONS_BUTTON.x, OPTIONS_BUTTON.y, 400).click(MUSIC_FIELD.x, MUSIC_FIELD.y, 300);
+    r.script().click(CLOSE_FIELD.x, CLOSE_FIELD.y, 600).park();
+    return r;
+}
+
+Road quietContinuation(const Road& from) {
+    Road r = from.continuedFrom(1500);
+    r.script().click(OPTIONS_BUTTON.x, OPTIONS_BUTTON.y, 400).click(MUSIC_FIELD.x, MUSIC_FIELD.y, 300);
+    r.script().click(CLOSE_FIELD.x, CLOSE_FIELD.y, 600).park();
+    return r;
+}
+
+bool open(uint8_t v) { return partyMayEnter(v) || v == cell::DOOR1_OPEN || v == cell::DOOR2_OPEN; }
+
+// Runs the road's script, then reads every check's save and removes it (the load dialog
+// of a later run then lists only the save it continues from).
+ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = "") {
+    r.script().optionsQuit();
+    const auto t0 = std::chrono::steady_clock::now();
+    const ProgramRun run = runGame(dir, r.script());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("road run: %.1f s wall, %d s machine\n", seconds, r.script().now() / 1000);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    for (const RoadCheck& c : r.checks()) {
+        const std::string path = dir + "/" + c.save + ".RGM";
+        const auto saved = readSave(path);
+        if (c.save != keep) std::remove(path.c_str());
+        if (!saved) {
+            ADD_FAILURE() << "no save " << c.save;
+            continue;
+        }
+        int living = 0;
+        for (const PartyMember& m : saved->partyMembers)
+            living += m.hitPoints > 0;
+        std::printf("%s: level %d cell %d hit points %d %d %d\n", c.save.c_str(), saved->currentLevel,
+                    saved->partyCell, saved->partyMembers[0].hitPoints, saved->partyMembers[1].hitPoints,
+                    saved->partyMembers[2].hitPoints);
+        EXPECT_EQ(saved->currentLevel, c.level) << c.save;
+        EXPECT_EQ(saved->partyCell, c.cell) << c.save;
+        EXPECT_GT(living, 0) << c.save;
+        for (int16_t item : c.carried)
+            EXPECT_EQ(saved->items[item].cell, CARRIED_CELL) << c.save << ": item " << item;
+        for (int16_t cellNo : c.opened)
+            EXPECT_TRUE(open(saved->levelMap[cellNo])) << c.save << ": cell " << cellNo << " still shut";
+    }
+    return run;
+}
+
+// Wires on their own terminals, from the board's bar: 2 + 10 per wire + a flicker of 0..2.
+constexpr int BAR_X = 227, BAR_ROW = 105;
+constexpr uint8_t BAR_COLOUR = 8;
+int wiresOnTarget(const ScreenImage& image) {
+    int length = 0;
+    while (BAR_X + length < 320 && image.indices[size_t(BAR_ROW * 320 + BAR_X + length)] == BAR_COLOUR)
+        ++length;
+    return length < 2 ? -1 : (length - 2) / 10;
+}
+
+}  // namespace
+
+// The board's targets are drawn when it opens, from the generator the time of day seeds
+// (runGame fixes it, so every run from the same save draws the same targets):
+// a run from the save before the board tries every wire on every terminal, and a second
+// run from the same save, alike up to the board, wires each to the one that raised the bar.
+TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
+    const std::string dir = freshDataSetDir("play-walkthrough");
+    if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
+    Road r = quietStart(dir);
+    ASSERT_TRUE(r.loaded());
+    gateHallNorth(r);
+    runeTemple(r);
+    gateHallSouth(r);
+    dwarfTunnels(r);
+    r.check("BOARD");
+    runRoad(dir, r, "BOARD");
+
+    Road trying = quietContinuation(r);
+    trying.script().load(0);
+    trying.face(NORTH).useFixture().tryWires("w").leaveBoard();
+    const ProgramRun tried = runRoad(dir, trying);
+    std::array<int, 5> target{};
+    for (int k = 0; k < 5; ++k) {
+        int bestCount = -1;
+        for (int t = 0; t < 5; ++t) {
+            const int n = wiresOnTarget(readSnap(tried, "w" + std::to_string(k) + std::to_string(t)));
+            if (n > bestCount) target[size_t(k)] = t, bestCount = n;
+        }
+    }
+    std::printf("the board's terminals: %d %d %d %d %d\n", target[0], target[1], target[2], target[3],
+                target[4]);
+
+    Road last = quietContinuation(r);
+    last.script().load(0);
+    last.face(NORTH).useFixture().wires(target).changes(140, cell::FLOOR);
+    toLevelThree(last);
+    runRoad(dir, last);
+}
