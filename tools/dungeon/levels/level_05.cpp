@@ -114,8 +114,9 @@ R wall-object east  // the stone face with the riddle
             {.at = mark('n'), .kind = EVENT_NONE},
             {.at = mark('z'), .kind = EVENT_MESSAGE, .p = {3, FILE, PASSAGE_OPENED, 1}},
             {.at = mark('s'), .kind = EVENT_TOGGLE_CELL, .p = {mark('h'), cell::WALL, cell::FLOOR}},
-            // A fire bolt down the corridor at whoever steps on the plate.
-            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, 3, 0, 12}},
+            // A bolt down the corridor at whoever steps on the plate: the lightest kind, since
+            // the corridor is the only road and a fire bolt would kill a member outright.
+            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, 1, 0, 12}},
             // The right answer opens the face; a wrong one leaves it as it is.
             {.at = mark('R'), .kind = EVENT_RIDDLE,
              .p = {mark('R'), FACE_EAST, cell::FLOOR, riddleAnswerCode("SCHATTEN"), FILE, RIDDLE}},
