@@ -46,7 +46,7 @@ void EventTest::SetUp() {
     initSoundEffects();
     ASSERT_EQ(digitalInitResult, 0) << "the sample card did not start";
     for (uint8_t slot = FIRST_SAMPLE_SLOT; slot < FIRST_SAMPLE_SLOT + SAMPLE_SLOT_COUNT; ++slot) {
-        const std::string name = "S" + std::to_string(slot) + ".REV";
+        const std::string name = std::string("S") + std::to_string(slot) + ".REV";
         writeSoundFile(name, slotSampleLength(slot));
         ASSERT_TRUE(loadSoundEffect(slot, EMS_LOAD_PAGE, name.c_str()));
     }

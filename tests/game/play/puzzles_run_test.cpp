@@ -44,7 +44,7 @@ int wiresOnTarget(const ScreenImage& image) {
     return length < 2 ? -1 : (length - 2) / 10;
 }
 
-std::string tryName(int wire, int terminal) { return "w" + std::to_string(wire) + std::to_string(terminal); }
+std::string tryName(int wire, int terminal) { return std::string("w") + char('0' + wire) + char('0' + terminal); }
 
 TEST_F(PuzzlesRun, WireBoardGivenUpThenSolvedLockSolvedAndGivenUp) {
     const std::string dir = puzzleWorld().write("play-puzzles");
