@@ -48,7 +48,7 @@ enum : int { HALLS, MAP_HINT, JOURNAL, COUNT };
 
 namespace text8 {
 constexpr int FILE = 8;
-enum : int { COUNT };
+enum : int { CELLARS, SHAFT, HAGEN_GREETING, HAGEN_TALK, HAGEN_OFFER, COUNT };
 }  // namespace text8
 
 namespace text9 {
