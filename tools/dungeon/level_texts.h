@@ -53,7 +53,7 @@ enum : int { CELLARS, SHAFT, HAGEN_GREETING, HAGEN_TALK, HAGEN_OFFER, COUNT };
 
 namespace text9 {
 constexpr int FILE = 9;
-enum : int { COUNT };
+enum : int { CRYPTS, ORTWIN, HADMAR, ALDRIC, RIDDLE, ROYAL_CRYPT, SLAB, COUNT };
 }  // namespace text9
 
 namespace text10 {
