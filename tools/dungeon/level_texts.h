@@ -58,7 +58,7 @@ enum : int { CRYPTS, ORTWIN, HADMAR, ALDRIC, RIDDLE, ROYAL_CRYPT, SLAB, COUNT };
 
 namespace text10 {
 constexpr int FILE = 10;
-enum : int { COUNT };
+enum : int { ARMOURIES, STATUE_TEXT, SMITH_NOTES, KINGS_SHIELD, COUNT };
 }  // namespace text10
 
 namespace text11 {
