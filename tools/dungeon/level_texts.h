@@ -63,7 +63,7 @@ enum : int { ARMOURIES, STATUE_TEXT, SMITH_NOTES, KINGS_SHIELD, COUNT };
 
 namespace text11 {
 constexpr int FILE = 11;
-enum : int { COUNT };
+enum : int { GOLEM_HALLS, WIRE_BOARD, CIRCLE, COUNT };
 }  // namespace text11
 
 
