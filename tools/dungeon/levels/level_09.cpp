@@ -3,14 +3,14 @@
 // (STILLE), and in the great sarcophagus lies the gold key of the armouries above. The
 // catacombs hide two niches behind false walls and the sealed tomb of the arms master.
 //
-// The road: arrive from level 8 on 116 (the stairs down, v, at 115); west to 114, south
-// down column 24 (264 hangs the tapestries) into the hall of the ancestors; west along
-// row 12 to 369 and answer the mask at 368 (STILLE): it opens; through 368 into the royal
-// crypt, take the gold key from the sarcophagus 392 (stand on 393 facing west); south
-// down column 4 past 694 into the chapel, 756, and east onto the stairs up (^) at 757 to
-// level 10. Aside: the catacombs south of the hall (column 20): the false walls 674 and
-// 686 before the scroll 676 and the crest shield 683, the slab 800 (stand on 770, face
-// south, say yes) before the war hammer 831.
+// The road: arrive from level 8 on 116 (the stairs down, v, at 115); south to 146, west
+// to 144, south down column 24 (264 hangs the tapestries) into the hall of the ancestors;
+// west along row 12 (370 hangs them again) to 369 and answer the mask at 368 (STILLE): it
+// opens; through 368 into the royal crypt, take the gold key from the sarcophagus 392
+// (stand on 393 facing west); south down column 4 past 694 into the chapel, 756, and east
+// onto the stairs up (^) at 757 to level 10. Aside: the catacombs south of the hall
+// (column 20): the false walls 674 and 686 before the scroll 676 and the crest shield
+// 683, the slab 800 (stand on 770, face south, say yes) before the war hammer 831.
 #include "art/item_icon_table.h"
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
@@ -22,8 +22,9 @@ namespace {
 
 constexpr int TAPESTRIES = 1;  // "RSC1.PEM": tapestries and the stone mask
 constexpr int SCENE_SLOT_WALL = 1;
-constexpr int CHIME = 0;       // "R0.REV"
+constexpr int CHIME = 0;  // "R0.REV"
 constexpr int GOLD_KEY_ITEM = 91;
+constexpr int16_t GOLD_KEY_ICON = item_icon::FIRST_KEY + 3;  // the armouries' vault asks for it
 constexpr int16_t MASK_WEST = cell::PICTURE_B + WEST;
 
 }  // namespace
@@ -47,7 +48,7 @@ LevelSource level9() {
 ###############1##2##3##.#####
 ##G.....####..............b.##
 ##..##..####.m..............##
-##.....nR.....#..#..#..#..#.##
+##.....nR.F...#..#..#..#..#.##
 ##c.G...####......m.........##
 ##......####a............m..##
 ##..##..############.#########
@@ -69,6 +70,7 @@ LevelSource level9() {
         .legend = R"(
 e arrival-event     // the crypts' welcome, once
 E monster-free-step-event // hangs the tapestries
+F monster-free-step-event // and again for a party that comes from above
 1 picture north     // the tapestry of Ortwin
 2 picture north     // the tapestry of Hadmar
 3 picture north     // the burnt tapestry of Aldric
@@ -97,7 +99,7 @@ y floor             // a ruby
         },
         .items = {
             // In the sarcophagus until the party takes it.
-            {.number = GOLD_KEY_ITEM, .at = nowhere(), .icon = item_icon::FIRST_KEY + 3, .name = "GOLDSCHLUESSEL",
+            {.number = GOLD_KEY_ITEM, .at = nowhere(), .icon = GOLD_KEY_ICON, .name = "GOLDSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 92, .at = mark('s'), .icon = icon::scrollOfSpell(10), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 10},
@@ -117,6 +119,7 @@ y floor             // a ruby
         .events = {
             {.at = mark('e'), .kind = EVENT_MESSAGE, .p = {3, FILE, CRYPTS, 1}},
             {.at = mark('E'), .kind = EVENT_SCENE_PICTURE, .p = {TAPESTRIES, SCENE_SLOT_WALL}},
+            {.at = mark('F'), .kind = EVENT_SCENE_PICTURE, .p = {TAPESTRIES, SCENE_SLOT_WALL}},
             {.at = mark('1'), .kind = EVENT_MESSAGE, .p = {2, FILE, ORTWIN}},
             {.at = mark('2'), .kind = EVENT_MESSAGE, .p = {2, FILE, HADMAR}},
             {.at = mark('3'), .kind = EVENT_MESSAGE, .p = {2, FILE, ALDRIC}},

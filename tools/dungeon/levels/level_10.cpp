@@ -22,10 +22,10 @@ namespace {
 
 constexpr int STATUE = 50, SHIELDS = 3;  // "RSC50.PEM", "RSC3.PEM"
 constexpr int SCENE_SLOT_OBJECT = 0, SCENE_SLOT_WALL = 1;
-constexpr int CHORD = 15;                // "R15.REV"
+constexpr int CHORD = 15;  // "R15.REV"
 constexpr int PUZZLE_LOCK = 1;
 constexpr int BOLT = 1;
-constexpr int16_t GOLD_KEY_ICON = item_icon::FIRST_KEY + 3;
+constexpr int16_t GOLD_KEY_ICON = item_icon::FIRST_KEY + 3;  // the key of the crypts below
 
 }  // namespace
 
