@@ -231,6 +231,11 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"R4.MES", FileLayout::MessageFile, "game"},   // level 4's texts; the traps' remarks, records 33..38
     {"R5.MES", FileLayout::MessageFile, "game"},   // level 5's texts
     {"R6.MES", FileLayout::MessageFile, "game"},   // level 6's texts
+    {"R7.MES", FileLayout::MessageFile, "game"},   // level 7's texts
+    {"R8.MES", FileLayout::MessageFile, "game"},   // level 8's texts
+    {"R9.MES", FileLayout::MessageFile, "game"},   // level 9's texts
+    {"R10.MES", FileLayout::MessageFile, "game"},  // level 10's texts
+    {"R11.MES", FileLayout::MessageFile, "game"},  // level 11's texts
 
     // game: the picture banks of the wire puzzle and the ending
     {"RPGS.000", FileLayout::PictureBank, "game"},

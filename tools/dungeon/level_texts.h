@@ -41,6 +41,31 @@ enum : int { TEMPLE, RUNE_WALL, PIT_TABLET, ALTAR, COUNT };
 
 // Levels 7 .. 11: the lower of the upper halls.
 
+namespace text7 {
+constexpr int FILE = 7;
+enum : int { HALLS, MAP_HINT, JOURNAL, COUNT };
+}  // namespace text7
+
+namespace text8 {
+constexpr int FILE = 8;
+enum : int { CELLARS, SHAFT, HAGEN_GREETING, HAGEN_TALK, HAGEN_OFFER, COUNT };
+}  // namespace text8
+
+namespace text9 {
+constexpr int FILE = 9;
+enum : int { CRYPTS, ORTWIN, HADMAR, ALDRIC, RIDDLE, ROYAL_CRYPT, SLAB, COUNT };
+}  // namespace text9
+
+namespace text10 {
+constexpr int FILE = 10;
+enum : int { ARMOURIES, STATUE_TEXT, SMITH_NOTES, KINGS_SHIELD, COUNT };
+}  // namespace text10
+
+namespace text11 {
+constexpr int FILE = 11;
+enum : int { GOLEM_HALLS, WIRE_BOARD, CIRCLE, COUNT };
+}  // namespace text11
+
 
 // Levels 12 .. 15: the upper halls up to the peak.
 
