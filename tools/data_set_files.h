@@ -220,6 +220,10 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"R4.MES", FileLayout::MessageFile, "game"},   // level 4's texts; the traps' remarks, records 33..38
     {"R5.MES", FileLayout::MessageFile, "game"},   // level 5's texts
     {"R6.MES", FileLayout::MessageFile, "game"},   // level 6's texts
+    {"R12.MES", FileLayout::MessageFile, "game"},  // level 12's texts
+    {"R13.MES", FileLayout::MessageFile, "game"},  // level 13's texts
+    {"R14.MES", FileLayout::MessageFile, "game"},  // level 14's texts
+    {"R15.MES", FileLayout::MessageFile, "game"},  // level 15's texts
 
     // game: the picture banks of the wire puzzle and the ending
     {"RPGS.000", FileLayout::PictureBank, "game"},
