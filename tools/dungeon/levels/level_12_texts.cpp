@@ -9,7 +9,7 @@ std::vector<Message> level12Texts() {
     std::vector<Message> t(text12::COUNT);
     t[text12::ARRIVAL] = {{
         "Die Treppe endet in einem hohen Gang. Auf",
-        "den Steinen liegt der Staub von Jahrhunderten,",
+        "den Steinen liegt der Staub der Jahrhunderte,",
         "und doch hallen von fern schwere Schritte.",
         "",
         "Grimbart flüstert: Die Ritter der alten",
