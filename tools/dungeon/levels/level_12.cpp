@@ -9,8 +9,8 @@
 // back east to 376 and press the lock on 377 (facing east) middle, right, left; in the
 // armoury take the chest on 326 (from 325 facing east): the crystal key; back to 519,
 // key in hand, click the keyhole on 549 (facing south); east to 520, through the door on
-// 550, south down column 10 and east along row 25 (the plate on 765 fires a bolt from 773) to 774,
-// step east onto the stairs up on 775.
+// 550, south down column 10 and east along row 25 (the plate on 765 fires a bolt from
+// 773) to 774, step east onto the stairs up on 775.
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 #include "item_icon_table.h"
