@@ -20,7 +20,7 @@ namespace dungeon {
 
 namespace {
 
-constexpr int CRYSTAL_KEY_ITEM = 125;
+constexpr int CRYSTAL_KEY_ITEM = 125, CRYSTAL_KEY_ICON = item_icon::FIRST_KEY + 6;
 constexpr int SHIELD_PICTURES = 3;  // "RSC3.PEM": the shield trophies on the hall's walls
 constexpr int SCENE_SLOT_WALL = 1;
 constexpr int PUZZLE_LOCK = 1;
@@ -115,7 +115,7 @@ K floor             // the armoury's captains
             {.number = 124, .at = mark('B'), .icon = item_icon::IRON_BOOTS, .name = "EISENSTIEFEL",
              .itemClass = item_class::BOOTS, .value = 4},
             // In the armoury's chest until the party takes it.
-            {.number = CRYSTAL_KEY_ITEM, .at = nowhere(), .icon = item_icon::FIRST_KEY + 6, .name = "KRISTALLSCHLUESSEL",
+            {.number = CRYSTAL_KEY_ITEM, .at = nowhere(), .icon = CRYSTAL_KEY_ICON, .name = "KRISTALLSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 126, .at = mark('s'), .icon = icon::scrollOfSpell(11), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 11},
@@ -135,7 +135,8 @@ K floor             // the armoury's captains
             {.at = mark('Y'), .kind = EVENT_MESSAGE, .p = {2, FILE, ARMOURER_DRAWING}},
             {.at = mark('c'), .kind = EVENT_TAKE_OR_LEAVE, .p = {1, CRYSTAL_KEY_ITEM}},
             {.at = mark('t'), .kind = EVENT_TAKE_OR_LEAVE, .p = {2, 0}},
-            {.at = mark('k'), .kind = EVENT_ITEM_LOCK, .p = {mark('L'), CRYSTAL_KEY_ITEM, 0, cell::DOOR1_OPEN}},
+            {.at = mark('k'), .kind = EVENT_ITEM_LOCK,
+             .p = {mark('L'), CRYSTAL_KEY_ITEM, 0, cell::DOOR1_OPEN}},
             {.at = mark('q'), .kind = EVENT_MESSAGE, .p = {2, FILE, BOLT_WARNING}},
             {.at = mark('Q'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, FROST_BOLT, 0, 10}},
         },

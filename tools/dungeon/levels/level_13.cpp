@@ -20,7 +20,7 @@ namespace dungeon {
 
 namespace {
 
-constexpr int SKULL_KEY_ITEM = 133;
+constexpr int SKULL_KEY_ITEM = 133, SKULL_KEY_ICON = item_icon::FIRST_KEY + 7;
 constexpr int STATUES = 50, TAPESTRIES = 1;  // "RSC50.PEM", "RSC1.PEM"
 constexpr int SCENE_SLOT_OBJECT = 0, SCENE_SLOT_WALL = 1;
 constexpr int THRONE_HALL = 2;  // "RP2.QXP"
@@ -112,7 +112,7 @@ r floor             // liches
             {.number = 132, .at = mark('a'), .icon = item_icon::GREAT_HELM, .name = "TOPFHELM",
              .itemClass = item_class::HELMET, .value = 5},
             // In the treasury's chest until the party takes it.
-            {.number = SKULL_KEY_ITEM, .at = nowhere(), .icon = item_icon::FIRST_KEY + 7, .name = "TOTENKOPFSCHLUESSEL",
+            {.number = SKULL_KEY_ITEM, .at = nowhere(), .icon = SKULL_KEY_ICON, .name = "TOTENKOPFSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 134, .at = mark('S'), .icon = icon::scrollOfSpell(14), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 14},
@@ -135,7 +135,8 @@ r floor             // liches
             {.at = mark('U'), .kind = EVENT_MESSAGE, .p = {2, FILE, USURPER}},
             {.at = mark('n'), .kind = EVENT_NONE},
             // Yes: the throne ahead and the wall behind it give way to the treasury.
-            {.at = mark('Q'), .kind = EVENT_MESSAGE, .p = {6, FILE, THRONE_QUESTION, 0, 1, cellNo(TREASURY_WALL)}},
+            {.at = mark('Q'), .kind = EVENT_MESSAGE,
+             .p = {6, FILE, THRONE_QUESTION, 0, 1, cellNo(TREASURY_WALL)}},
             {.at = mark('c'), .kind = EVENT_TAKE_OR_LEAVE, .p = {1, SKULL_KEY_ITEM}},
             {.at = mark('R'), .kind = EVENT_RIDDLE,
              .p = {mark('R'), FACE_WEST, cell::FLOOR, riddleAnswerCode("KRONE"), FILE, RIDDLE}},

@@ -124,7 +124,8 @@ r floor             // a last horror that casts
             // The dragon fills the only way here: the king speaks once it is slain.
             {.at = mark('K'), .kind = EVENT_MESSAGE, .p = {7, FILE, GHOST, ALDRIC_PORTRAIT, 1, 1}},
             {.at = mark('T'), .kind = EVENT_TRADE,
-             .p = {item_icon::AMULET, ALDRIC_PORTRAIT, FILE, TRADE, REWARD_ITEM, RUNE_BLADE_ITEM, item_icon::RUNE_SWORD}},
+             .p = {item_icon::AMULET, ALDRIC_PORTRAIT, FILE, TRADE, REWARD_ITEM, RUNE_BLADE_ITEM,
+                   item_icon::RUNE_SWORD}},
             {.at = mark('Y'), .kind = EVENT_MESSAGE, .p = {2, FILE, EPITAPH}},
             {.at = mark('H'), .kind = EVENT_MESSAGE, .p = {8, 0, HOARD_PICTURE}},
             {.at = mark('y'), .kind = EVENT_TOGGLE_CELL, .p = {mark('H'), cell::FLOOR, cell::FLOOR}},
