@@ -236,6 +236,10 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"R9.MES", FileLayout::MessageFile, "game"},   // level 9's texts
     {"R10.MES", FileLayout::MessageFile, "game"},  // level 10's texts
     {"R11.MES", FileLayout::MessageFile, "game"},  // level 11's texts
+    {"R12.MES", FileLayout::MessageFile, "game"},  // level 12's texts
+    {"R13.MES", FileLayout::MessageFile, "game"},  // level 13's texts
+    {"R14.MES", FileLayout::MessageFile, "game"},  // level 14's texts
+    {"R15.MES", FileLayout::MessageFile, "game"},  // level 15's texts
 
     // game: the picture banks of the wire puzzle and the ending
     {"RPGS.000", FileLayout::PictureBank, "game"},

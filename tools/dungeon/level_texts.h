@@ -68,6 +68,25 @@ enum : int { GOLEM_HALLS, WIRE_BOARD, CIRCLE, COUNT };
 
 
 // Levels 12 .. 15: the upper halls up to the peak.
+namespace text12 {
+constexpr int FILE = 12;
+enum : int { ARRIVAL, TOMB, HIDDEN_NICHE, ARMOURER_DRAWING, BOLT_WARNING, COUNT };
+}  // namespace text12
+
+namespace text13 {
+constexpr int FILE = 13;
+enum : int { STATUE, HERALD, USURPER, THRONE_QUESTION, RIDDLE, STAIR_WAY, COUNT };
+}  // namespace text13
+
+namespace text14 {
+constexpr int FILE = 14;
+enum : int { GHOST, GHOST_2, JOURNAL, ARCHIVE, CURSE_WARNING, COUNT };
+}  // namespace text14
+
+namespace text15 {
+constexpr int FILE = 15;
+enum : int { LEDGE, GATE, GHOST, GHOST_2, GHOST_3, TRADE, TRADE_2, EPITAPH, COUNT };
+}  // namespace text15
 
 
 // Each level's records in order, their lines in UTF-8; levels/level_NN_texts.cpp.
