@@ -2,7 +2,7 @@
 // North: the opening scroll, the hermit Ansgar, the two chests (the iron key and a trap),
 // the chain whose pull opens the way south (and shuts a door at 278), the locked oak door
 // before the stairs up to the temple (level 6). South: traps, the stone face's riddle and
-// the stairs down to the dwarf's tunnels (level 4).
+// the stairs down to the dwarf's tunnels (level 4); rats and spiders, one behind a false wall.
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
 #include "level_texts.h"
@@ -37,10 +37,10 @@ LevelSource level5() {
 ########.#####################
 ##########a###################
 ########z#hs##################
-##r%........x#################
+##d%........x#################
 ####..p....m.#################
 ####...........P......M..R.###
-####....f..m.#############.###
+####....f..g.#############.###
 ##########################.###
 ##########################.###
 ##########################.###
@@ -71,17 +71,20 @@ z arrival-event     // the passage the chain opened, once
 a floor             // a helmet in the niche
 h wall              // the wall the switch opens
 s switch north      // opens the niche
-r floor             // a scroll behind the illusory wall
+d floor             // a scroll behind the illusory wall, a spider spitting venom over it
 x floor             // a weapon
 p poison-trap
 f floor             // food
-m floor             // melee monsters
+m floor             // a giant spider
+g floor             // a swarm of rats
 P plate             // fires the trap's bolt
 M floor             // where the bolt starts
 R wall-object east  // the stone face with the riddle
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 15, .missileType = 0, .spriteSet = 1, .ranged = 0},
+            {.at = mark('g'), .hitPoints = 15, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            {.at = mark('d'), .hitPoints = 12, .missileType = 1, .spriteSet = 1, .ranged = 1},
         },
         .items = {
             {.number = 51, .at = mark('f'), .icon = icon::APPLE, .name = "APFEL",
@@ -95,7 +98,7 @@ R wall-object east  // the stone face with the riddle
             // In the left chest until the party takes it.
             {.number = 55, .at = nowhere(), .icon = icon::IRON_KEY, .name = "EISENSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
-            {.number = 56, .at = mark('r'), .icon = icon::scrollOfSpell(7), .name = "SPRUCHROLLE",
+            {.number = 56, .at = mark('d'), .icon = icon::scrollOfSpell(7), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 7},
         },
         .events = {
