@@ -43,7 +43,7 @@ enum : int { TEMPLE, RUNE_WALL, PIT_TABLET, ALTAR, COUNT };
 
 namespace text7 {
 constexpr int FILE = 7;
-enum : int { HALLS, MAP_HINT, JOURNAL, COUNT };
+enum : int { HALLS, MAP_HINT, JOURNAL, HALL_CIRCLE, ROOM_CIRCLE, COUNT };
 }  // namespace text7
 
 namespace text8 {

@@ -9,7 +9,9 @@
 // 253; back through the hall to 313, north through 253 to the stair room, 104, and east
 // onto the stairs up (^) at 105 to level 8. Aside: the lantern at 357 (Hagen's wish on
 // level 8), the journal 418, the map 309, the store behind the false wall 393 (the mace
-// in the chest 391), the boots at 608 past the sick corpse 578.
+// in the chest 391), the boots at 608 past the sick corpse 578; the rune circle 455 in
+// the hall carries the party into the captain's room (356), the one at 474 there up to
+// the stair room (102).
 #include "art/item_icon_table.h"
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int OLD_MAP = 5;  // "RE5.QXB"
 constexpr int BOLT = 2;
+// The old works' circles: the party to 356 facing south, and to 102 facing south.
+constexpr int TO_CAPTAINS_ROOM = 10, TO_STAIR_ROOM = 11;
 
 }  // namespace
 
@@ -34,7 +38,7 @@ LevelSource level7() {
 ##############################
 ##############################
 ##......###......#############
-##.m.k..###.t..^.#############
+##.m.k..###..t.^.#############
 ##....m.###......#############
 ##...p..#####.################
 ##n.....#####.################
@@ -46,7 +50,7 @@ LevelSource level7() {
 #..#..#..#..#..#..#...#.T...##
 #c.%.......m.....t....+.....J#
 #..#..#..#..#..#..#...#.....##
-####...r.....t........#....y##
+####.C.r.....t........#.Q..y##
 ########.#########B####h....##
 ########.#########.###########
 ########D#########.###########
@@ -86,6 +90,8 @@ y floor             // a scroll
 h floor             // a potion
 w floor             // a full water flask
 x floor             // a potion
+C arrival-event     // a rune circle: into the captain's room
+Q arrival-event     // a rune circle: up to the stair room
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 38, .missileType = 0, .spriteSet = 0, .ranged = 0},
@@ -121,6 +127,8 @@ x floor             // a potion
             {.at = mark('n'), .kind = EVENT_TAKE_OR_LEAVE, .p = {2, 0}},
             {.at = mark('J'), .kind = EVENT_MESSAGE, .p = {1, FILE, JOURNAL}},
             {.at = mark('s'), .kind = EVENT_TOGGLE_CELL, .p = {mark('g'), cell::WALL, cell::FLOOR}},
+            {.at = mark('C'), .kind = EVENT_MESSAGE, .p = {6, FILE, HALL_CIRCLE, TO_CAPTAINS_ROOM}},
+            {.at = mark('Q'), .kind = EVENT_MESSAGE, .p = {6, FILE, ROOM_CIRCLE, TO_STAIR_ROOM}},
         },
     };
 }

@@ -32,6 +32,25 @@ std::vector<Message> level7Texts() {
         "Er bat um meine Laterne. Ich schlug es",
         "ihm ab. Möge der Berg mir vergeben.",
     }};
+    t[text7::HALL_CIRCLE] = {{
+                                 "In den Boden der Halle ist ein Kreis aus",
+                                 "Runen eingelassen. Ein schwaches Licht",
+                                 "pulsiert darin, als atme der Stein.",
+                                 "",
+                                 "Wollt ihr in den Kreis treten?",
+                             },
+                             false,
+                             true};
+    t[text7::ROOM_CIRCLE] = {{
+                                 "Auch in der Stube des Hauptmanns glimmt",
+                                 "ein Kreis aus Runen. Alwine spürt einen",
+                                 "kalten Luftzug, der von oben kommt -",
+                                 "von den Treppen in die Keller.",
+                                 "",
+                                 "Wollt ihr in den Kreis treten?",
+                             },
+                             false,
+                             true};
     return t;
 }
 
