@@ -27,8 +27,8 @@ LevelSource level5() {
 ##############################
 ##c.t#########################
 #q...i#####k#w.###############
-##........y.L..^##############
-########.####..n##############
+##........y.L.U^##############
+########.####W.n##############
 ########.####F################
 ########H#####################
 ########.#####################
@@ -39,7 +39,7 @@ LevelSource level5() {
 ########z#hs##################
 ##d%........x#################
 ####..p....m.#################
-####...........P......M..R.###
+####...........P......M.GR.###
 ####....f..g.#############.###
 ##########################.###
 ##########################.###
@@ -47,7 +47,7 @@ LevelSource level5() {
 ##########################.###
 ##########################.###
 ##########################.###
-#####################v.....###
+#####################vD....###
 ##############################
 ##############################
 ##############################
@@ -80,6 +80,10 @@ g floor             // a swarm of rats
 P plate             // fires the trap's bolt
 M floor             // where the bolt starts
 R wall-object east  // the stone face with the riddle
+U stairs-up-mark    // the automap shows the stairs up here
+D stairs-down-mark  // and the stairs down here
+W marked-floor      // before the fountain: marked on the automap
+G 9                 // before the stone face: marked on the automap too
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 15, .missileType = 0, .spriteSet = 1, .ranged = 0},

@@ -52,7 +52,7 @@ LevelSource level13() {
 #####.r................#######
 #########+########y###########
 ######O.....######X#######A###
-######......l..p##.........###
+######.....wl..p##.........###
 ######...m..G.P.#######.##.###
 ######f.....#..S######r..#.###
 #########F############..m#.###
@@ -98,6 +98,7 @@ f floor             // grapes
 T floor             // a chalice
 m floor             // dark knights of the royal guard
 r floor             // liches
+w lever-floor-swing // the chapel's lever swings between two states from here
 )",
         .monsters = {
             {.at = mark('m'), .hitPoints = 116, .missileType = 0, .spriteSet = 0, .ranged = 0},
