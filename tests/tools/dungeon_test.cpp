@@ -17,6 +17,7 @@
 #include "data_set_files.h"
 #include "font_glyphs.h"
 #include "game_tables.h"
+#include "item_classes.h"
 #include "message_file_layout.h"
 #include "tool_test_support.h"
 
@@ -677,6 +678,76 @@ TEST_F(DungeonTest, EveryMatchPuzzleCanBeSolvedWithItsSwitches) {
         EXPECT_FALSE(start[read[0]] == match.p[3] && start[read[1]] == match.p[3] && start[read[2]] == match.p[3])
             << what;
     }
+}
+
+// What a whole adventure wants of its maps: every kind of cell the game knows somewhere,
+// each fixture family, both door kinds, every event kind and every message screen.
+TEST_F(DungeonTest, TheDungeonUsesEveryKindOfCellEventAndMessageScreen) {
+    std::set<int> values;
+    for (const auto& map : b().maps) values.insert(map.begin(), map.end());
+    const int listed[] = {0,   7,   8,   9,   10,  11,  12,  13,  14,  16,  18,  100, 102, 103, 104, 105,
+                          109, 110, 111, 124, 125, 130, 134, 135, 139, 140, 141, 150, 200, 201, 202};
+    for (int v : listed) EXPECT_TRUE(values.count(v)) << "no cell holds " << v;
+    const struct {
+        const char* name;
+        Range values;
+    } FIXTURES[] = {{"switch", {151, 158}},        {"wall object 160", {161, 164}}, {"fountain", {165, 168}},
+                    {"low switch", {169, 176}},    {"wall object 180", {181, 184}}, {"wall object 210", {211, 214}},
+                    {"lever", {215, 230}},         {"wall picture", {241, 248}}};
+    for (const auto& f : FIXTURES) {
+        const auto at = values.lower_bound(f.values.low);
+        EXPECT_TRUE(at != values.end() && *at <= f.values.high) << "no " << f.name;
+    }
+    std::set<int> kinds, modes;
+    for (const Event& e : b().events) {
+        kinds.insert(e.kind);
+        if (e.kind == 7) modes.insert(e.p[0]);
+    }
+    for (int kind = 0; kind < 20; ++kind) EXPECT_TRUE(kinds.count(kind)) << "no event of kind " << kind;
+    for (int mode = 1; mode <= 8; ++mode) EXPECT_TRUE(modes.count(mode)) << "no message of mode " << mode;
+}
+
+// Monsters on every level from both halves of its picture, some that shoot, and harder
+// below the gate than about it; items of every class an adventurer needs, a scroll for
+// every spell, keys, all of them in the inventory's byte.
+TEST_F(DungeonTest, MonstersAndItemsMakeAnAdventure) {
+    std::array<std::set<int>, LEVELS> sets;
+    std::array<int, LEVELS> count{}, hitPoints{}, ranged{};
+    for (size_t k = 1; k < b().monsters.size(); ++k) {
+        const data_set::MonsterRecord& m = b().monsters[k];
+        if (m.hitPoints <= 0 || !onMap(m.level, m.cell)) continue;
+        sets[m.level].insert(m.spriteSet);
+        ++count[m.level];
+        hitPoints[m.level] += m.hitPoints;
+        ranged[m.level] += m.ranged != 0;
+    }
+    for (int level = 0; level < LEVELS; ++level) {
+        EXPECT_EQ(sets[level].size(), 2u) << "level " << level << " shows one half of its monster picture";
+        EXPECT_GT(ranged[level], 0) << "nothing shoots on level " << level;
+    }
+    const auto mean = [&](int from, int to) {
+        int hp = 0, n = 0;
+        for (int level = from; level <= to; ++level) hp += hitPoints[level], n += count[level];
+        return n ? hp / n : 0;
+    };
+    EXPECT_GT(mean(0, 0), mean(1, 3)) << "the crown hall's guards are the deep's strongest";
+    EXPECT_GT(mean(1, 3), mean(4, 6)) << "the deep halls are harder than those about the gate";
+
+    std::set<int> classes, spells, keyIcons;
+    for (size_t k = 1; k < b().items.size(); ++k) {
+        const data_set::ItemRecord& i = b().items[k];
+        if (i.icon == 0 && i.nameIndex == 0) continue;  // no item
+        EXPECT_LE(k, 255u) << "item " << k << " does not fit the inventory's byte";
+        classes.insert(i.itemClass);
+        if (i.itemClass == ITEM_CLASS_SCROLL) spells.insert(i.value);
+        if (i.icon >= 48 && i.icon <= 55) keyIcons.insert(i.icon);
+    }
+    for (int c : {ITEM_CLASS_WATER, ITEM_CLASS_FOOD, ITEM_CLASS_ANTIDOTE, ITEM_CLASS_MAGIC_POTION,
+                  ITEM_CLASS_HEALING_POTION, ITEM_CLASS_CURE_DISEASE, ITEM_CLASS_WEAPON, ITEM_CLASS_WEAR_0,
+                  ITEM_CLASS_WEAR_1, ITEM_CLASS_WEAR_4, ITEM_CLASS_WEAR_5, ITEM_CLASS_SHIELD})
+        EXPECT_TRUE(classes.count(c)) << "no item of class " << c;
+    for (int spell = 1; spell <= 15; ++spell) EXPECT_TRUE(spells.count(spell)) << "no scroll of spell " << spell;
+    EXPECT_EQ(keyIcons.size(), 8u) << "every key picture opens something";
 }
 
 }  // namespace

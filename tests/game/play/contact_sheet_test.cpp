@@ -35,6 +35,12 @@ struct Viewpoint {
 bool besides(int16_t a, int16_t b) { return std::abs(a / 30 - b / 30) + std::abs(a % 30 - b % 30) == 1; }
 
 // Beside the level's first stairs, looking the way with the most floor ahead.
+// Floor with nothing on it, marked on the automap or not.
+bool plainFloor(uint8_t v) {
+    return v == cell::FLOOR || v == cell::MARKED_FLOOR_A || v == cell::MARKED_FLOOR_B || v == cell::STAIRS_UP_MARK ||
+           v == cell::STAIRS_DOWN_MARK;
+}
+
 Viewpoint arrivalView(const std::vector<uint8_t>& dungeon, int level) {
     const uint8_t* map = dungeon.data() + size_t(level) * 900;
     for (int16_t s = 0; s < 900; ++s) {
@@ -43,7 +49,7 @@ Viewpoint arrivalView(const std::vector<uint8_t>& dungeon, int level) {
         int bestRun = -1;
         for (int16_t d : {EAST, SOUTH, WEST, NORTH}) {
             const int16_t n = int16_t(s + d);
-            if (n < 31 || n > 868 || !besides(s, n) || map[n] != cell::FLOOR) continue;
+            if (n < 31 || n > 868 || !besides(s, n) || !plainFloor(map[n])) continue;
             for (int16_t look : {EAST, SOUTH, WEST, NORTH}) {
                 int run = 0;
                 for (int16_t c = n; run < 6; ++run) {
