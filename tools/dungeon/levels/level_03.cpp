@@ -5,8 +5,8 @@
 //
 // The road: arrive from level 4 on 94 facing west; west to 93 (the welcome), south down
 // column 3 past the dripping water (153) into the flooded hall to 273; east along row 9
-// to 284, north up column 14: the broad sword at 134, the skeleton at 104 (its picture;
-// take the silver key lying there; face north and click the letter at 74). Back south to
+// to 284, north up column 14 to 134 (the skeleton comes in sight; take the broad sword)
+// and 104 (take the silver key; face north and click the letter at 74). Back south to
 // 284, east to 288; face north and click the keyhole at 258 with the silver key in hand
 // (the door 289 opens); east through 289 to 293, north up column 23 to 173 and click the
 // chest at 143 (take the frost scroll). Back south down column 23 to 593; face south and
@@ -76,9 +76,9 @@ G floor             // where the stairs from level 4 arrive
 s arrival-event     // water dripping, once
 F fountain north    // refills flasks
 p floor             // the poison scroll behind the false wall
-K arrival-event     // the dead adventurer
+K arrival-event     // beside him: puts out his sight, it comes once
 l wall-object-c north // his letter, scratched into the wall
-S floor             // his broad sword
+S arrival-event     // the dead adventurer comes in sight; his broad sword
 k wall-object north // the keyhole of the cistern door
 L locked-door       // the cistern door
 c object            // the chest with the frost scroll
@@ -131,7 +131,8 @@ n floor             // a fish
         .events = {
             {.at = mark('A'), .kind = EVENT_MESSAGE, .p = {3, FILE, WELCOME, 1}},
             {.at = mark('s'), .kind = EVENT_SOUND, .p = {0, WATER_SOUND, 1, 1}},
-            {.at = mark('K'), .kind = EVENT_MESSAGE, .p = {8, 0, DEAD_ADVENTURER}},
+            {.at = mark('S'), .kind = EVENT_MESSAGE, .p = {8, 0, DEAD_ADVENTURER}},
+            {.at = mark('K'), .kind = EVENT_TOGGLE_CELL, .p = {mark('S'), cell::FLOOR, cell::FLOOR}},
             {.at = mark('l'), .kind = EVENT_MESSAGE, .p = {2, FILE, LETTER}},
             {.at = mark('k'), .kind = EVENT_ITEM_LOCK, .p = {mark('L'), SILVER_KEY_ITEM, 0, cell::DOOR1_OPEN}},
             {.at = mark('c'), .kind = EVENT_TAKE_OR_LEAVE, .p = {1, FROST_SCROLL_ITEM}},
