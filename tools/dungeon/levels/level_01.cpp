@@ -12,10 +12,11 @@
 // to 291, north up column 21 to 201; face west and open the door 200; west to 197 and
 // click the chest at 196 (take the bone key); north to 137 (the priest's book at 107),
 // south to 167, west to 166 (the resurrection scroll), south over 196 to 226, east to
-// 227 (the breastplate). Back by 199, 200 and 201 to 231, east to 234 (the altar's
-// warning), face north and step to 204: the altar 174 carries the party to 615. East
-// along row 20 to 626, south to 686, east onto the plate 687 (the wall 717 opens), south
-// through 717 to 777, face west and step onto the stairs down at 776.
+// 227 (the breastplate). Back north to 197, east through the door 200 to 201, south to
+// 231, east to 234 (the altar's warning), face north and step to 204: the altar 174
+// carries the party to 615. East along row 20 to 626, south to 686, east onto the plate
+// 687 (the wall 717 opens), south through 717 to 777, face west and step onto the stairs
+// down at 776.
 // Aside: the false wall 280 (a potion), the barracks west of the hall through the door
 // 642 (the morning star, a trapped chest at 610, a poison trap), the loop up column 2.
 #include "art/item_icon_table.h"
