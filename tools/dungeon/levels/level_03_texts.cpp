@@ -8,8 +8,8 @@ std::vector<Message> level3Texts() {
     std::vector<Message> t(text3::COUNT);
     t[text3::WELCOME] = {{
         "Die Stufen enden in knietiefem, eisigem",
-        "Wasser. Von den Decken tropft es ohne Unterlaß,",
-        "und in der Finsternis flattert etwas.",
+        "Wasser. Ohne Unterlaß tropft es von den",
+        "Decken, und in der Finsternis flattert etwas.",
         "",
         "Finno flüstert: Die ertrunkenen Galerien.",
         "Borin sprach von ihnen nur mit Grauen.",
@@ -26,22 +26,22 @@ std::vector<Message> level3Texts() {
     t[text3::LETTER_2] = {{
         "Wer dies findet: Nehmt meinen Schlüssel aus",
         "Silber. Er öffnet die Tür zur Zisterne im",
-        "Osten. Dahinter wacht ein steinernes Gesicht,",
+        "Osten. Dahinter wacht ein Gesicht aus Stein,",
         "das nur dem weicht, der ihm selbst antwortet.",
         "",
         "Grüßt mir Eldmoor.",
     }};
     t[text3::RIDDLE] = {{
         "Ein steinernes Gesicht,",
-        "halb vom Wasser zerfressen,",
+        "vom Wasser zerfressen,",
         "hebt die Lider und spricht:",
         "",
         "Ich wohne in Hallen und",
-        "Höhlen und habe doch keinen",
-        "Mund. Ich spreche nie als",
-        "Erster, und doch gebe ich",
-        "jedem Antwort - mit seinen",
-        "eigenen Worten.",
+        "Höhlen, doch ich habe",
+        "keinen Mund. Nie spreche",
+        "ich als Erster, und doch",
+        "gebe ich jedem Antwort -",
+        "mit seinen eigenen Worten.",
         "",
         "Wer bin ich?",
     }};
