@@ -3,7 +3,8 @@
 // Sigrun, a sorceress the shadows hold captive on the ledge, breaks the ban for her
 // amulet, which the wraiths carried into their crypt, and tells the cult's watchword. West
 // of the bridge a lever opens the gate to the stairs down (v, level 1); the stairs up (^)
-// lead back to level 3. Who falls from the bridge lands at the chasm's bottom on level 1.
+// lead back to level 3. Who falls from the bridge lands at the chasm's bottom on level 1;
+// a parapet keeps the ledge from the chasm.
 //
 // The road: arrive from level 3 on 805 facing west; west along row 26 to 799, north up
 // column 19 to 589, west to 587; face west and open the door 586; west to 584 (the crypt's
@@ -50,13 +51,13 @@ LevelSource level2() {
 #####g########################
 ####l.########################
 #####.########################
-#####.###############.t..#####
-#####.###############..h.#####
-#####.#OOOOOOOOOOOOOO..b.#####
-#####.#OOOOOOOOOOOOOO....I####
+#####.################t..#####
+#####.################.h.#####
+#####.#OOOOOOOOOOOOOO#.b.#####
+#####.#OOOOOOOOOOOOOO#...I####
 ###.................B....#####
-###.###OOOOOOOOOOOOOO....#####
-#..M..#OOOOOOOOOOOOOO.G..#####
+###.###OOOOOOOOOOOOOO#...#####
+#..M..#OOOOOOOOOOOOOO#G..#####
 #r...i################...#####
 #..x.r##s......q######Y#######
 #b.P..##...b....######X#######
