@@ -17,7 +17,7 @@
 // carries the party to 615. East along row 20 to 626, south to 686, east onto the plate
 // 687 (the wall 717 opens), south through 717 to 777, face west and step onto the stairs
 // down at 776.
-// Aside: the false wall 280 (a potion), the barracks west of the hall through the door
+// Aside: the priest's potion at 135, the false wall 280 (a potion), the barracks west of the hall through the door
 // 642 (the morning star, a trapped chest at 610, a poison trap), the loop up column 2.
 #include "art/item_icon_table.h"
 #include "dungeon_levels.h"
@@ -48,11 +48,11 @@ LevelSource level1() {
 ##############################
 ##############################
 ##f##############J############
-##.^###########.....#.u....d##
+##.^###########p....#.u....d##
 ##.############.s...#...A...##
 ##.############.c...=.......##
 ##.############..a..#...Q...##
-##.######.h.#########.....u.##
+##.######.h.#########.......##
 ##.#######%##########...H...##
 ##.###................##e#####
 ##.###................##.#####
@@ -62,15 +62,15 @@ LevelSource level1() {
 ##.###................########
 ##.###................########
 ##.###########################
-#.........u.##..............##
-#.#.#.#.#...##.....u.......d##
+#...u.....u.##..............##
+#.#.#.#.#...##.............d##
 #.........k.##.T............##
 #.#.#.#.#...=........u......##
 #..y....u...##.............P##
 #.#.#.#.#...###############G##
 #...n......d###########.....##
 #.#.#.#.#...###########...v.##
-#q........g.###########.....##
+#q....u...g.###########.....##
 ##############################
 ##############################
 ##############################
@@ -93,6 +93,7 @@ s floor             // the resurrection scroll
 a floor             // the breastplate
 n floor             // the morning star
 h floor             // a potion behind the false wall
+p floor             // the priest's potion
 q floor             // a flask
 f floor             // food
 g floor             // food
@@ -114,6 +115,8 @@ d floor             // demons that throw bolts
             {.number = 13, .at = mark('n'), .icon = item_icon::FLAIL, .name = "MORGENSTERN",
              .itemClass = item_class::WEAPON, .value = 12},
             {.number = 14, .at = mark('h'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",
+             .itemClass = item_class::HEALING_POTION, .value = 0},
+            {.number = 18, .at = mark('p'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",
              .itemClass = item_class::HEALING_POTION, .value = 0},
             {.number = 15, .at = mark('q'), .icon = icon::FLASK_FULL, .name = "WASSERFLASCHE",
              .itemClass = item_class::WATER, .value = 4},
