@@ -17,8 +17,9 @@
 // carries the party to 615. East along row 20 to 626, south to 686, east onto the plate
 // 687 (the wall 717 opens), south through 717 to 777, face west and step onto the stairs
 // down at 776.
-// Aside: the priest's potion at 135, the false wall 280 (a potion), the barracks west of the hall through the door
-// 642 (the morning star, a trapped chest at 610, a poison trap), the loop up column 2.
+// Aside: the priest's potion at 135, the false wall 280 (a potion), the barracks west of
+// the hall through the door 642 (the morning star, a trapped chest at 610, a poison
+// trap), the loop up column 2.
 #include "art/item_icon_table.h"
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
