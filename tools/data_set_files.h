@@ -228,6 +228,10 @@ constexpr ProgramFile PROGRAM_FILES[] = {
     {"RACT13.DUN", FileLayout::LevelEvents, "game"},
     {"RACT14.DUN", FileLayout::LevelEvents, "game"},
     {"RACT15.DUN", FileLayout::LevelEvents, "game"},
+    {"R0.MES", FileLayout::MessageFile, "game"},   // level 0's texts
+    {"R1.MES", FileLayout::MessageFile, "game"},   // level 1's texts
+    {"R2.MES", FileLayout::MessageFile, "game"},   // level 2's texts
+    {"R3.MES", FileLayout::MessageFile, "game"},   // level 3's texts
     {"R4.MES", FileLayout::MessageFile, "game"},   // level 4's texts; the traps' remarks, records 33..38
     {"R5.MES", FileLayout::MessageFile, "game"},   // level 5's texts
     {"R6.MES", FileLayout::MessageFile, "game"},   // level 6's texts

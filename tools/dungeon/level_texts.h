@@ -37,6 +37,41 @@ enum : int { TEMPLE, RUNE_WALL, PIT_TABLET, ALTAR, COUNT };
 }  // namespace text6
 
 // Levels 0 .. 3: the deep halls.
+namespace text0 {
+constexpr int FILE = 0;
+enum : int {
+    WELCOME,
+    MORGRATH,  // three records
+    MORGRATH_2,
+    MORGRATH_3,
+    WELL_QUESTION,
+    COUNT
+};
+}  // namespace text0
+
+namespace text1 {
+constexpr int FILE = 1;
+enum : int { BONE_FIELD, MASK_RIDDLE, PRIEST_BOOK, PRIEST_BOOK_2, ALTAR_WARNING, COUNT };
+}  // namespace text1
+
+namespace text2 {
+constexpr int FILE = 2;
+enum : int {
+    SIGRUN_CALLS,  // two records
+    SIGRUN_CALLS_2,
+    SIGRUN_TALK,  // three records, then the offer
+    SIGRUN_WATCHWORD,
+    SIGRUN_OFFER,
+    BRIDGE_TABLET,
+    CRYPT,
+    COUNT
+};
+}  // namespace text2
+
+namespace text3 {
+constexpr int FILE = 3;
+enum : int { WELCOME, LETTER, LETTER_2, RIDDLE, COUNT };
+}  // namespace text3
 
 
 // Levels 7 .. 11: the lower of the upper halls.

@@ -1,67 +1,135 @@
-// Level 0: the bottom of the dungeon, where the crown lies.
-// Its stairs lead up to level 1 (^).
+// Level 0: the crown hall, the sixteenth hall counted from the peak and the deepest of
+// the mountain. The bone key of the cult opens the gate of the hall; there the shadow lord
+// Morgrath rises before the crown and speaks, and his guard of cultists and demons and
+// his own shadow fight for him. Behind the hall's north door the Crown of the Depths
+// lies on its pedestal; whoever takes it up has won. The stairs up (^) lead to level 1.
+//
+// The road: arrive from level 1 on 776 facing west; west to 775 (the welcome) and on
+// along row 25 to 772, north up column 22 past the potion at 712 to 562; face west and
+// click the keyhole at 561 with the bone key in hand (the gate 532 opens); north through
+// 532, 502 (Morgrath rises) and 472 (he speaks) to 442 in the hall; west along row 14 to
+// 433, north up column 13 to 193; face north and open the door 163; north through 163,
+// 133 (the crown on its pedestal) and 103 to 73 and pick up the crown.
+// Aside: the false wall 277 (potions), the west hall through 732 (a plate whose bolt
+// flies from 732; the great helm, the gauntlets, the well 546 that opens on the war
+// hammer at 516).
+#include "art/item_icon_table.h"
 #include "dungeon_levels.h"
 #include "item_catalogue.h"
+#include "level_texts.h"
 
 namespace dungeon {
+
+namespace {
+
+constexpr int BONE_KEY_ICON = item_icon::FIRST_KEY + 4;
+constexpr int SHADOW_LORD_PORTRAIT = 6;  // "RC6.QXB"
+constexpr int RISING_ANIMATION = 3;      // "RP3.QXP"
+constexpr int CROWN_PICTURE = 3;         // "RE3.QXB"
+constexpr int FIRE_BOLT = 2;
+
+}  // namespace
 
 // The tables read best one row to a line.
 // clang-format off
 LevelSource level0() {
+    using namespace text0;
     return {
         .level = 0,
         .map = R"(
 ##############################
 ##############################
-#######################....###
-#######################..^.###
-#######################....###
-########################.#####
-########################.#####
-###################.......####
-##############............####
-##############.####....m..####
-##############.####.####.#####
-##############.####.####.#####
-##############.####.####.#####
-##############.####.####.#####
-#############....##.####+#####
-#############....##.####.#####
-#############m...........#####
-#############...f##.##########
-#############....##.##########
-#######.h.q.#######.##########
-#######.....#######.##########
-#######.....#######.##########
-#######..m..#######.##########
-#########.#######......#######
-#########........r.m.r.#######
-#################......#######
-##############################
+###########..Q..##############
+###########.....##############
+###########..E..##############
+#############=################
+########...................###
+########....u..S..........d###
+########..#.....#...#...#..###
+###....%...................###
+###.z..#...................###
+###..x.#...................###
+########..#.....#...#...#..###
+########...u...............###
+########..............C....###
+######################B#######
+######################A#######
+######n###############K#######
+######w##############k.#######
+#q........d.##########.#######
+#.......u...##########.#######
+#...h.......##########.#######
+#.....u.....##########.#######
+#..t........#######...j.....##
+#...u.......M....P..........##
+#...........#######......W.^##
+#...g.....d.#######f........##
 ##############################
 ##############################
 ##############################
 )",
         .legend = R"(
-m floor             // melee monsters
-r floor             // ranged monsters
-f floor             // food
+W arrival-event     // the welcome, once
+k wall-object west  // the keyhole of the bone gate
+K locked-door2      // the bone gate
+A arrival-event     // Morgrath rises
+B arrival-event     // Morgrath speaks, once
+C arrival-event     // puts out his rising: it comes once
+E arrival-event     // the crown on its pedestal
+Q floor             // the crown
+w wall-object-b north // the dark well: a question
+n floor             // the war hammer beyond the well
+P plate             // fires a bolt from M
+M floor             // where the bolt starts
+z floor             // a magic potion behind the false wall
+x floor             // a cure for disease
 h floor             // a potion
-q floor             // the quest item
+j floor             // a potion
+t floor             // the great helm
+g floor             // the gauntlets
+f floor             // food
+q floor             // a flask
+u floor             // cultists
+d floor             // demons that throw fire
+S floor             // Morgrath's shadow
 )",
         .monsters = {
-            {.at = mark('m'), .hitPoints = 75, .missileType = 0, .spriteSet = 0, .ranged = 0},
-            {.at = mark('r'), .hitPoints = 56, .missileType = 2, .spriteSet = 1, .ranged = 1},
+            {.at = mark('u'), .hitPoints = 70, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            {.at = mark('d'), .hitPoints = 54, .missileType = FIRE_BOLT, .spriteSet = 1, .ranged = 1},
+            {.at = mark('S'), .hitPoints = 95, .missileType = 0, .spriteSet = 1, .ranged = 0},
         },
         .items = {
-            {.number = 1, .at = mark('f'), .icon = icon::BREAD, .name = "BROT",
-             .itemClass = item_class::FOOD, .value = 25},
-            {.number = 2, .at = mark('h'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",
+            {.number = 1, .at = mark('h'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",
              .itemClass = item_class::HEALING_POTION, .value = 0},
-            {.number = 215, .at = mark('q'), .icon = icon::CROWN, .name = "DIE KRONE DER TIEFE",
+            {.number = 2, .at = mark('j'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",
+             .itemClass = item_class::HEALING_POTION, .value = 0},
+            {.number = 3, .at = mark('z'), .icon = icon::MAGIC_POTION, .name = "ZAUBERTRANK",
+             .itemClass = item_class::MAGIC_POTION, .value = 0},
+            {.number = 4, .at = mark('x'), .icon = icon::CURE_DISEASE, .name = "HEILKRAUTSUD",
+             .itemClass = item_class::CURE_DISEASE, .value = 0},
+            {.number = 5, .at = mark('t'), .icon = item_icon::GREAT_HELM, .name = "TOPFHELM",
+             .itemClass = item_class::HELMET, .value = 5},
+            {.number = 6, .at = mark('g'), .icon = item_icon::GAUNTLETS, .name = "PANZERHANDSCHUHE",
+             .itemClass = item_class::GLOVES, .value = 2},
+            {.number = 7, .at = mark('n'), .icon = item_icon::WAR_HAMMER, .name = "KRIEGSHAMMER",
+             .itemClass = item_class::WEAPON, .value = 14},
+            {.number = 8, .at = mark('f'), .icon = icon::BREAD, .name = "BROT",
+             .itemClass = item_class::FOOD, .value = 25},
+            {.number = 9, .at = mark('q'), .icon = icon::FLASK_FULL, .name = "WASSERFLASCHE",
+             .itemClass = item_class::WATER, .value = 4},
+            {.number = QUEST_ITEM, .at = mark('Q'), .icon = icon::CROWN, .name = "DIE KRONE DER TIEFE",
              .itemClass = item_class::NONE, .value = 0},
         },
         .events = {
+            {.at = mark('W'), .kind = EVENT_MESSAGE, .p = {3, FILE, WELCOME, 1}},
+            {.at = mark('k'), .kind = EVENT_ICON_LOCK, .p = {mark('K'), BONE_KEY_ICON, 0, cell::DOOR2_OPEN}},
+            {.at = mark('A'), .kind = EVENT_MESSAGE, .p = {8, 1, RISING_ANIMATION}},
+            {.at = mark('B'), .kind = EVENT_MESSAGE, .p = {5, FILE, MORGRATH, SHADOW_LORD_PORTRAIT, 1, 1}},
+            {.at = mark('C'), .kind = EVENT_TOGGLE_CELL, .p = {mark('A'), cell::FLOOR, cell::FLOOR}},
+            {.at = mark('E'), .kind = EVENT_MESSAGE, .p = {8, 0, CROWN_PICTURE}},
+            // Yes: the water sinks, the well's wall falls open on the niche behind it.
+            {.at = mark('w'), .kind = EVENT_MESSAGE, .p = {6, FILE, WELL_QUESTION, 0, 1, mark('w')}},
+            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), EAST, FIRE_BOLT, 0, 5}},
         },
     };
 }

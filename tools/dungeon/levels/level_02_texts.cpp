@@ -1,8 +1,61 @@
-// Level 2's messages: none yet.
+// Level 2's messages: Sigrun's call from her cage and her bargain (with the cult's
+// watchword), the tablet at the bridge and the crypt of the wraiths.
 #include "level_texts.h"
 
 namespace dungeon {
 
-std::vector<Message> level2Texts() { return {}; }
+std::vector<Message> level2Texts() {
+    std::vector<Message> t(text2::COUNT);
+    t[text2::SIGRUN_CALLS] = {{
+                                  "Wer kommt da? Menschen, lebende Menschen!",
+                                  "Ich bin Sigrun, Zauberin aus dem Westen.",
+                                  "Die Schatten halten mich hier gefangen, weil",
+                                  "ich ihre Brücke mit einem Bann belegte - und",
+                                  "sie den ihren über meinen legten.",
+                              },
+                              true};
+    t[text2::SIGRUN_CALLS_2] = {{
+        "Die Gespenster raubten mir mein Amulett und",
+        "trugen es in ihre Gruft im Süden. Ohne es",
+        "bin ich machtlos. Bringt es mir an mein",
+        "Gitter im Norden, und ich breche den Bann!",
+    }};
+    t[text2::SIGRUN_TALK] = {{
+                                 "Habt ihr mein Amulett gefunden? Mit ihm",
+                                 "löse ich den Bann der Schatten von der",
+                                 "Brücke, und ihr könnt den Abgrund queren.",
+                             },
+                             true};
+    t[text2::SIGRUN_WATCHWORD] = {{
+                                      "Hört noch dies: Drunten hausen die Diener",
+                                      "des Schattenkultes. Ihr Tor öffnet nur, wer",
+                                      "den Namen ihres Herrn nennt: MORGRATH.",
+                                      "Er ist es, der die Krone der Tiefe hütet.",
+                                  },
+                                  true};
+    t[text2::SIGRUN_OFFER] = {{
+        "Gebt mir das Amulett, und geht mit meinem",
+        "Segen. Ich folge euch, sobald ich kann.",
+    }};
+    t[text2::BRIDGE_TABLET] = {{
+        "In die Tafel am Abgrund ist gemeißelt:",
+        "",
+        "Diese Brücke schlugen die Zwerge",
+        "in den Tagen der Könige von Eldmoor.",
+        "Schmal ist sie wie ein Haar, und tief",
+        "ist der Fall. Wer hinabstürzt, den",
+        "empfängt das Feld der Knochen.",
+        "",
+        "Geht langsam. Seht nicht hinab.",
+    }};
+    t[text2::CRYPT] = {{
+        "Knochen bedecken den Boden der Gruft, und",
+        "ein fahles Licht zieht zwischen den Pfeilern",
+        "umher. Es riecht nach Moder und altem Tod.",
+        "",
+        "Irgendwo hier muß Sigruns Amulett liegen.",
+    }};
+    return t;
+}
 
 }  // namespace dungeon
