@@ -32,7 +32,7 @@ LevelSource level6() {
 ##########################.###
 ##########################.###
 ##################s#u#l###.###
-########O########..........###
+########O########.....c....###
 ########.########..1234..T####
 ########........+........#####
 ########.###########G#########
@@ -63,6 +63,7 @@ g floor             // the plain stone
 s switch north      // flips the three pits
 u switch north      // turns the four pits round
 l lever north       // the gate opens when the three pits before it are shut
+c lever-floor-jam   // before the lever: it sticks once pulled down to its last notch
 1 false-pit
 2 floor
 3 false-pit
