@@ -29,7 +29,9 @@ constexpr Point BOARD_EXIT{305, 105};
 
 constexpr int KEY_MS = 250, TURN_MS = 200, STAIRS_MS = 1500, READ_MS = 1800, CLICK_MS = 300;
 constexpr int PAGE_MS = 9000;
-constexpr int PUZZLE_CLICK_MS = 160, DOOR_MS = 1200, STRIKE_MS = 350;
+constexpr int PUZZLE_CLICK_MS = 160, DOOR_MS = 1200;
+// A strike's press waits for the pointer: with the short lead some presses were lost.
+constexpr int STRIKE_MS = 150, STRIKE_LEAD_MS = 200;
 
 int turnsRight(int16_t from, int16_t to) {
     int a = 0, b = 0;
@@ -285,12 +287,16 @@ Road& Road::leaveBoard() {
     return *this;
 }
 
-Road& Road::fight(int ms) {
-    stepSnap("fight");
+void Road::strike(int ms) {
     for (int t = 0; t < ms; t += 3 * STRIKE_MS)
         for (const Point& b : ATTACK_BUTTONS)
-            s_.click(b.x, b.y, STRIKE_MS);
+            s_.click(b.x, b.y, STRIKE_MS, STRIKE_LEAD_MS);
     s_.park();
+}
+
+Road& Road::fight(int ms) {
+    stepSnap("fight");
+    strike(ms);
     stepSnap("fought");
     return *this;
 }

@@ -82,6 +82,7 @@ public:
 private:
     std::vector<int16_t> way(int16_t to) const;
     void stepSnap(const std::string& what);
+    void strike(int ms);
     Script s_;
     std::vector<std::array<uint8_t, 900>> maps_;
     int level_ = 5;

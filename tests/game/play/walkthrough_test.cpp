@@ -1,7 +1,8 @@
 // The walkthrough: a new game on our data set as built, played from the start on level 5
 // to the stairs down to level 3, fighting and solving what stands in the way. The road
 // is a list of steps per hall; saves along it say where the party stands and what it
-// carries. The next stage (levels 3 .. 0, the crown and the ending) follows as more steps.
+// carries. The road goes on into level 3; the rest of it (levels 3 .. 0, the crown and
+// the ending) follows as more steps.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -88,6 +89,16 @@ void toLevelThree(Road& r) {
     r.check("WALK3A", {BRASS_KEY, STONE});
 }
 
+// Level 3, the drowned galleries, as far as the road goes today: the welcome, the dripping
+// water and the first bat in the flooded hall.
+void drownedGalleries(Road& r) {
+    r.walk(93).read(1).changes(93, cell::FLOOR);  // the welcome
+    r.walk(153).changes(153, cell::FLOOR);        // dripping water
+    // The first bat comes up from the flooded hall's south: fought, then a rest.
+    r.walk(273).face(SOUTH).fight(15000).rest(60000);
+    r.check("WALK3B", {BRASS_KEY, STONE});
+}
+
 // Sound effects off, and the music switched off in the options box: a faster run.
 Road quietStart(const std::string& dir) {
     writeBytes(dir + "/" + SOUND_SETTINGS_FILE, {0, 0, 7, 0, 220, 0});
@@ -129,6 +140,12 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
         std::printf("%s: level %d cell %d hit points %d %d %d\n", c.save.c_str(), saved->currentLevel,
                     saved->partyCell, saved->partyMembers[0].hitPoints, saved->partyMembers[1].hitPoints,
                     saved->partyMembers[2].hitPoints);
+        // The living monsters of the level (record@cell:hit points): where the next fight waits.
+        for (size_t k = 1; k < MONSTER_RECORD_COUNT; ++k) {
+            const MonsterRecord& m = saved->monsters[k];
+            if (m.level == saved->currentLevel && m.hitPoints > 0) std::printf(" %zu@%d:%d", k, m.cell, m.hitPoints);
+        }
+        std::printf("\n");
         EXPECT_EQ(saved->currentLevel, c.level) << c.save;
         EXPECT_EQ(saved->partyCell, c.cell) << c.save;
         EXPECT_GT(living, 0) << c.save;
@@ -187,5 +204,6 @@ TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
     last.script().load(0);
     last.face(NORTH).useFixture().wires(target).changes(140, cell::FLOOR);
     toLevelThree(last);
+    drownedGalleries(last);
     runRoad(dir, last);
 }
