@@ -26,12 +26,13 @@ constexpr int LOCK_Y = 88, LOCK_BUTTON_X[3] = {62, 118, 173};
 constexpr int WIRES = 5, LEFT_TERMINAL_X = 43, RIGHT_TERMINAL_X = 111;
 constexpr int terminalY(int k) { return 76 + 9 * k; }
 constexpr Point BOARD_EXIT{305, 105};
+constexpr Point SHEET_SPELL_PAGE{230, 50}, SHEET_NEXT_SPELL{237, 50};
 
 constexpr int KEY_MS = 250, TURN_MS = 200, STAIRS_MS = 1500, READ_MS = 1800, CLICK_MS = 300;
 constexpr int PAGE_MS = 9000;
 constexpr int PUZZLE_CLICK_MS = 160, DOOR_MS = 1200;
 // A strike's press waits for the pointer: with the short lead some presses were lost.
-constexpr int STRIKE_MS = 150, STRIKE_LEAD_MS = 200;
+constexpr int STRIKE_MS = 150, STRIKE_LEAD_MS = 200, SPELL_MS = 1500;
 
 int turnsRight(int16_t from, int16_t to) {
     int a = 0, b = 0;
@@ -214,6 +215,12 @@ Road& Road::pickUp() {
     return *this;
 }
 
+Road& Road::useOn(int member) {
+    s_.rclick(PORTRAITS[member].x, PORTRAITS[member].y, CLICK_MS * 2).park();
+    stepSnap("used");
+    return *this;
+}
+
 Road& Road::read(int pages) {
     // The text is typed a column at a time: a click before the page is full is lost.
     for (int k = 0; k < pages; ++k) {
@@ -288,9 +295,11 @@ Road& Road::leaveBoard() {
 }
 
 void Road::strike(int ms) {
-    for (int t = 0; t < ms; t += 3 * STRIKE_MS)
+    for (int t = 0; t < ms; t += 3 * STRIKE_MS) {
         for (const Point& b : ATTACK_BUTTONS)
             s_.click(b.x, b.y, STRIKE_MS, STRIKE_LEAD_MS);
+        if (getenv("DBG")) s_.snap("dbg" + std::to_string(stepNo_) + "_" + std::to_string(t), 0);
+    }
     s_.park();
 }
 
@@ -298,6 +307,23 @@ Road& Road::fight(int ms) {
     stepSnap("fight");
     strike(ms);
     stepSnap("fought");
+    return *this;
+}
+
+Road& Road::readySpell(int member) {
+    const Point me = PORTRAITS[member];
+    s_.click(me.x, me.y, READ_MS, STRIKE_LEAD_MS).click(SHEET_SPELL_PAGE.x, SHEET_SPELL_PAGE.y, READ_MS, STRIKE_LEAD_MS);
+    s_.click(SHEET_NEXT_SPELL.x, SHEET_NEXT_SPELL.y, READ_MS, STRIKE_LEAD_MS);
+    stepSnap("sheet");
+    s_.rclick(me.x, me.y, READ_MS).park();
+    return *this;
+}
+
+Road& Road::cast(int member, int times) {
+    for (int k = 0; k < times; ++k)
+        s_.click(SPELL_BUTTONS[member].x, SPELL_BUTTONS[member].y, SPELL_MS, STRIKE_LEAD_MS);
+    s_.park();
+    stepSnap("cast");
     return *this;
 }
 

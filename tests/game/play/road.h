@@ -44,6 +44,7 @@ public:
     Road& openChest();  // an object ahead: its take-or-leave box
     Road& take();       // that box's "take"
     Road& pickUp();     // the floor's item into the hand
+    Road& useOn(int member);  // the hand's potion, food or scroll on a member 0..2
 
     // ---- Screens.
     Road& read(int pages = 1);                         // a message's pages clicked through
@@ -58,6 +59,8 @@ public:
     // ---- Fighting: the three members strike what stands ahead, for `ms`.
     Road& fight(int ms);
     Road& rest(int ms);  // asleep until fit, woken or `ms` have passed
+    Road& readySpell(int member);           // on the sheet: the next spell the member knows
+    Road& cast(int member, int times = 1);  // the member's ready spell, ahead
 
     // ---- The model learns what events did to the map.
     Road& changes(int16_t c, uint8_t value);

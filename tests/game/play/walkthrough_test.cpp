@@ -22,6 +22,7 @@ class Walkthrough : public MachineTest {};
 
 // Items of our data set the road needs (tools/dungeon/levels).
 constexpr int16_t IRON_KEY = 55, STONE = 64, BRASS_KEY = 44;
+constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35;
 constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100};
 
 // Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
@@ -97,6 +98,20 @@ void drownedGalleries(Road& r) {
     // The first bat comes up from the flooded hall's south: fought, then a rest.
     r.walk(273).face(SOUTH).fight(15000).rest(60000);
     r.check("WALK3B", {BRASS_KEY, STONE});
+    r.walk(275).face(EAST).fight(15000).rest(90000).check("D1");
+    r.walk(277).face(EAST).fight(15000).rest(90000).check("D2");
+    r.walk(279).face(EAST).fight(15000).rest(90000).check("D3");
+    r.walk(284).face(EAST).fight(8000).rest(90000).check("D4");
+    r.walk(134).read(1).changes(134, cell::FLOOR);                     // the dead adventurer
+    r.walk(104).pickUp().changes(134, cell::FLOOR);                     // his key in hand
+    r.face(NORTH).useFixture().read(2).check("D6");
+    r.walk(288).face(NORTH).useFixture().changes(289, cell::DOOR1_OPEN).check("D7");
+    r.walk(173).face(NORTH).openChest().take().useOn(1).readySpell(1).check("D8");
+    r.face(SOUTH).cast(1, 2);
+    r.walk(593).check("D9");
+    r.face(SOUTH).useFixture().answer("ECHO").changes(623, cell::FLOOR).check("D10");
+    r.walk(773).check("D11");
+    r.walk(806).face(WEST).stairs().check("WALK2A");
 }
 
 // Sound effects off, and the music switched off in the options box: a faster run.
@@ -145,7 +160,9 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
             const MonsterRecord& m = saved->monsters[k];
             if (m.level == saved->currentLevel && m.hitPoints > 0) std::printf(" %zu@%d:%d", k, m.cell, m.hitPoints);
         }
-        std::printf("\n");
+        for (const PartyMember& m : saved->partyMembers)
+            std::printf(" [spell %d of %d %d %d, magic %d]", m.selectedSpell, m.spells[1], m.spells[2], m.spells[3], m.magicEnergy);
+        std::printf(" hand %d\n", saved->heldItem);
         EXPECT_EQ(saved->currentLevel, c.level) << c.save;
         EXPECT_EQ(saved->partyCell, c.cell) << c.save;
         EXPECT_GT(living, 0) << c.save;

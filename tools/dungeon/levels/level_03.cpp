@@ -101,7 +101,7 @@ j floor             // a potion
 n floor             // a fish
 )",
         .monsters = {
-            {.at = mark('b'), .hitPoints = 36, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            {.at = mark('b'), .hitPoints = 14, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('m'), .hitPoints = 40, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('r'), .hitPoints = 30, .missileType = BOLT, .spriteSet = 1, .ranged = 1},
         },
