@@ -95,23 +95,26 @@ void toLevelThree(Road& r) {
 void drownedGalleries(Road& r) {
     r.walk(93).read(1).changes(93, cell::FLOOR);  // the welcome
     r.walk(153).changes(153, cell::FLOOR);        // dripping water
-    // The first bat comes up from the flooded hall's south: fought, then a rest.
+    // The bats of the flooded hall come one by one as the party goes east: each fought,
+    // then a rest.
     r.walk(273).face(SOUTH).fight(15000).rest(60000);
     r.check("WALK3B", {BRASS_KEY, STONE});
-    r.walk(275).face(EAST).fight(15000).rest(90000).check("D1");
-    r.walk(277).face(EAST).fight(15000).rest(90000).check("D2");
-    r.walk(279).face(EAST).fight(15000).rest(90000).check("D3");
-    r.walk(284).face(EAST).fight(8000).rest(90000).check("D4");
-    r.walk(134).read(1).changes(134, cell::FLOOR);                     // the dead adventurer
-    r.walk(104).pickUp().changes(134, cell::FLOOR);                     // his key in hand
-    r.face(NORTH).useFixture().read(2).check("D6");
-    r.walk(288).face(NORTH).useFixture().changes(289, cell::DOOR1_OPEN).check("D7");
-    r.walk(173).face(NORTH).openChest().take().useOn(1).readySpell(1).check("D8");
-    r.face(SOUTH).cast(1, 2);
-    r.walk(593).check("D9");
-    r.face(SOUTH).useFixture().answer("ECHO").changes(623, cell::FLOOR).check("D10");
-    r.walk(773).check("D11");
-    r.walk(806).face(WEST).stairs().check("WALK2A");
+    r.walk(275).face(EAST).fight(15000).rest(90000);
+    r.walk(277).face(EAST).fight(15000).rest(90000);
+    r.walk(279).face(EAST).fight(15000).rest(90000);
+    r.walk(284).face(EAST).fight(8000).rest(90000);
+    r.walk(134).read(1).changes(134, cell::FLOOR);   // the dead adventurer
+    r.walk(104).pickUp();                            // his key in hand
+    r.face(NORTH).useFixture().read(2);              // his letter
+    r.walk(288).face(NORTH).useFixture().changes(289, cell::DOOR1_OPEN);
+    r.check("WALK3C", {SILVER_KEY}, {289});
+    // The frost scroll: Alwine learns it, makes it ready and meets the wraiths with it.
+    r.walk(173).face(NORTH).openChest().take().useOn(1).readySpell(1);
+    r.face(SOUTH).fight(6000).cast(1).fight(4000).cast(1).fight(4000).cast(1).fight(4000).rest(90000);
+    r.walk(593).face(SOUTH).useFixture().answer("ECHO").changes(623, cell::FLOOR);
+    r.check("WALK3D", {FROST_SCROLL}, {623});
+    r.walk(806).face(WEST).stairs();
+    r.check("WALK2A");
 }
 
 // Sound effects off, and the music switched off in the options box: a faster run.
