@@ -22,7 +22,7 @@ class Walkthrough : public MachineTest {};
 
 // Items of our data set the road needs (tools/dungeon/levels).
 constexpr int16_t IRON_KEY = 55, STONE = 64, BRASS_KEY = 44;
-constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35;
+constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35, AMULET = 20;
 constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100};
 
 // Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
@@ -90,6 +90,14 @@ void toLevelThree(Road& r) {
     r.check("WALK3A", {BRASS_KEY, STONE});
 }
 
+// What comes from ahead is met with Alwine's frost and the blows of all three, then
+// a rest.
+void battle(Road& r, int casts) {
+    for (int k = 0; k < casts; ++k)
+        r.cast(1).fight(4000);
+    r.fight(4000).rest(90000);
+}
+
 // Level 3, the drowned galleries, as far as the road goes today: the welcome, the dripping
 // water and the first bat in the flooded hall.
 void drownedGalleries(Road& r) {
@@ -115,6 +123,33 @@ void drownedGalleries(Road& r) {
     r.check("WALK3D", {FROST_SCROLL}, {623});
     r.walk(806).face(WEST).stairs();
     r.check("WALK2A");
+}
+
+// Level 2, the chasm of the wraiths: the amulet from the crypt, Sigrun's trade, the bridge,
+// the lever of the gate.
+void wraithChasm(Road& r) {
+    // The crypt's dead are met in the narrow passage before its door, one at a time.
+    // The crypt's dead, once seen, follow the party back into the doorway, where they
+    // come one at a time.
+    r.walk(589).walk(587).face(WEST).openDoor().wait(1500);
+    r.walk(585).changes(585, cell::FLOOR);
+    r.walk(584).read(1).changes(584, cell::FLOOR);
+    for (int k = 0; k < 3; ++k) {
+        r.walk(584).face(WEST).wait(1500).walk(586).face(WEST);
+        battle(r, 2);
+        r.check("D" + std::to_string(k));
+    }
+    r.walk(579);
+    r.walk(669).pickUp().check("D4", {AMULET});
+    r.walk(592).walk(562).read(1).changes(562, cell::FLOOR).check("D5");  // the chasm
+    r.walk(472).read(2).changes(472, cell::FLOOR).check("D6");            // Sigrun calls
+    r.walk(412).face(NORTH);
+    battle(r, 2);
+    r.check("D7");
+    r.walk(292).trade(3).wait(4000).changes(410, cell::FLOOR).check("D8", {}, {410});
+    r.walk(395).check("D9");
+    r.walk(215).face(WEST).useLever().changes(185, cell::FLOOR).check("D10", {}, {185});
+    r.walk(123).face(WEST).stairs().check("WALK1A");
 }
 
 // Sound effects off, and the music switched off in the options box: a faster run.
@@ -225,5 +260,6 @@ TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
     last.face(NORTH).useFixture().wires(target).changes(140, cell::FLOOR);
     toLevelThree(last);
     drownedGalleries(last);
+    wraithChasm(last);
     runRoad(dir, last);
 }
