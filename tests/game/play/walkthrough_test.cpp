@@ -22,7 +22,7 @@ class Walkthrough : public MachineTest {};
 
 // Items of our data set the road needs (tools/dungeon/levels).
 constexpr int16_t IRON_KEY = 55, STONE = 64, BRASS_KEY = 44;
-constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35, AMULET = 20;
+constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35, AMULET = 20, BONE_KEY = 10;
 constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100};
 
 // Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
@@ -152,6 +152,20 @@ void wraithChasm(Road& r) {
     r.walk(123).face(WEST).stairs().check("WALK1A");
 }
 
+// Level 1, the shadow cult's halls: the stone mask's watchword, the priest's chest with
+// the bone key, the black altar, the plate before the stairs.
+void cultHalls(Road& r) {
+    r.walk(362).walk(365).read(1).changes(365, cell::FLOOR).check("E1");  // the bone field
+    r.walk(411).face(EAST).useFixture().answer("MORGRATH").changes(412, cell::FLOOR).check("E2", {}, {412});
+    r.walk(414).walk(294).check("E3");
+    r.walk(201).face(WEST).openDoor().wait(1500).check("E4");
+    r.walk(197).face(WEST).openChest().take().check("E5", {BONE_KEY});
+    r.walk(234).read(1).changes(234, cell::FLOOR).check("E6");
+    r.face(NORTH).forward().movedTo(615, EAST).wait(3000).check("E7");
+    r.walk(686).walk(687).changes(717, cell::FLOOR).check("E8");
+    r.walk(777).face(WEST).stairs().check("WALK0A", {BONE_KEY});
+}
+
 // Sound effects off, and the music switched off in the options box: a faster run.
 Road quietStart(const std::string& dir) {
     writeBytes(dir + "/" + SOUND_SETTINGS_FILE, {0, 0, 7, 0, 220, 0});
@@ -261,5 +275,6 @@ TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
     toLevelThree(last);
     drownedGalleries(last);
     wraithChasm(last);
+    cultHalls(last);
     runRoad(dir, last);
 }
