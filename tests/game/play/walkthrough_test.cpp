@@ -23,7 +23,7 @@ class Walkthrough : public MachineTest {};
 // Items of our data set the road needs (tools/dungeon/levels).
 constexpr int16_t IRON_KEY = 55, STONE = 64, BRASS_KEY = 44;
 constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35, AMULET = 20, BONE_KEY = 10;
-constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100};
+constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100}, ANY_CLICK{160, 100};
 
 // Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
 // the oak door and the stairs up.
@@ -166,6 +166,38 @@ void cultHalls(Road& r) {
     r.walk(777).face(WEST).stairs().check("WALK0A", {BONE_KEY});
 }
 
+// Level 0, the crown hall: the bone gate, Morgrath and his guard, the crown.
+void crownHall(Road& r) {
+    r.walk(775).read(1).changes(775, cell::FLOOR).check("F1");  // the welcome
+    r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("F2", {}, {532});
+    r.walk(502).read(1).changes(502, cell::FLOOR).check("F3");  // Morgrath rises
+    r.walk(472).read(3).changes(472, cell::FLOOR).check("F4");  // he speaks
+    r.walk(442).face(WEST);
+    battle(r, 2);
+    r.check("F5");
+    r.walk(433).face(WEST);
+    battle(r, 2);
+    r.check("F5b");
+    r.face(NORTH);
+    battle(r, 2);
+    r.check("F6");
+    r.walk(193).face(NORTH).openDoor().wait(2500).check("F7");
+    r.walk(133).read(1).changes(133, cell::FLOOR).check("F8");  // the crown on its pedestal
+    r.walk(73).check("F9").snap("beforeCrown");
+}
+
+// The crown taken up: the ending's pictures, each waiting for a click, then the program
+// ends by itself. A snapshot asked for long after the last click must never be taken.
+constexpr int ENDING_CLICKS = 12, ENDING_CLICK_MS = 4000;
+void takeTheCrown(Road& r) {
+    r.pickUp();
+    for (int k = 0; k < ENDING_CLICKS; ++k) {
+        r.wait(ENDING_CLICK_MS).snap("ending" + std::to_string(k));
+        r.script().click(ANY_CLICK.x, ANY_CLICK.y, 200, 200);
+    }
+    r.wait(20000).snap("afterTheEnd");
+}
+
 // Sound effects off, and the music switched off in the options box: a faster run.
 Road quietStart(const std::string& dir) {
     writeBytes(dir + "/" + SOUND_SETTINGS_FILE, {0, 0, 7, 0, 220, 0});
@@ -186,8 +218,8 @@ bool open(uint8_t v) { return partyMayEnter(v) || v == cell::DOOR1_OPEN || v == 
 
 // Runs the road's script, then reads every check's save and removes it (the load dialog
 // of a later run then lists only the save it continues from).
-ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = "") {
-    r.script().optionsQuit();
+ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = "", bool quit = true) {
+    if (quit) r.script().optionsQuit();
     const auto t0 = std::chrono::steady_clock::now();
     const ProgramRun run = runGame(dir, r.script());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -276,5 +308,20 @@ TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
     drownedGalleries(last);
     wraithChasm(last);
     cultHalls(last);
-    runRoad(dir, last);
+    crownHall(last);
+    takeTheCrown(last);
+    const ProgramRun won = runRoad(dir, last, "", false);
+    const ScreenImage game = readSnap(won, "beforeCrown");
+    int shown = 0;
+    for (int k = 0; k < ENDING_CLICKS; ++k) {
+        const ScreenImage ending = readSnap(won, "ending" + std::to_string(k));
+        if (ending.width == 0) break;
+        ++shown;
+        if (k == 0) {
+            EXPECT_GT(differingPixels(game, ending, 0, 0, 319, 199), 32000) << "the ending's first picture";
+        }
+    }
+    std::printf("ending pictures snapped: %d\n", shown);
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(readSnap(won, "afterTheEnd").width, 0) << "the program ran on after the ending";
 }
