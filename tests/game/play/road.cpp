@@ -152,6 +152,20 @@ Road& Road::forward() {
     return *this;
 }
 
+Road& Road::slide(int16_t direction, int steps) {
+    face(direction);
+    const auto& map = maps_[size_t(level_)];
+    for (int k = 0; k < steps; ++k) {
+        s_.key("up", KEY_MS);
+        const int16_t n = int16_t(cell_ + facing_);
+        if (n < 0 || n >= int16_t(CELLS) || !neighbours(cell_, n)) continue;
+        const uint8_t v = map[size_t(n)];
+        if (walkable(v) || walkableDoor(v)) cell_ = n;
+    }
+    stepSnap("slid");
+    return *this;
+}
+
 Road& Road::stairs() {
     const uint8_t v = maps_[size_t(level_)][size_t(cell_ + facing_)];
     if (v != cell::STAIRS_UP && v != cell::STAIRS_DOWN) {

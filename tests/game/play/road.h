@@ -32,6 +32,9 @@ public:
     Road& walk(int16_t to);         // the shortest way, each step faced and taken forward
     Road& face(int16_t direction);  // WEST, NORTH, EAST or SOUTH
     Road& forward();
+    // Forward until the way ends (at most `steps`): wherever a fight left the party on
+    // that line, it stands at the line's end, as the model says.
+    Road& slide(int16_t direction, int steps);
     Road& stairs();  // onto the stairs ahead: the level changes
     // An event moved the party (a push, a teleport): the model follows.
     Road& movedTo(int16_t c, int16_t facing = 0);

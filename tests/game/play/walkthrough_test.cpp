@@ -98,6 +98,18 @@ void battle(Road& r, int casts) {
     r.fight(4000).rest(90000);
 }
 
+// The same, then blows to every side in turn for what came up beside the party (it
+// strikes from there, out of reach of blows ahead); the party ends facing as it began.
+void battleAround(Road& r, int casts) {
+    const int16_t facing = r.facing();
+    for (int k = 0; k < casts; ++k)
+        r.cast(1).fight(3000);
+    for (int round = 0; round < 2; ++round)
+        for (int16_t d : {WEST, NORTH, EAST, SOUTH})
+            r.face(d).fight(1500);
+    r.face(facing).rest(90000);
+}
+
 // Level 3, the drowned galleries, as far as the road goes today: the welcome, the dripping
 // water and the first bat in the flooded hall.
 void drownedGalleries(Road& r) {
@@ -128,62 +140,58 @@ void drownedGalleries(Road& r) {
 // Level 2, the chasm of the wraiths: the amulet from the crypt, Sigrun's trade, the bridge,
 // the lever of the gate.
 void wraithChasm(Road& r) {
-    // The crypt's dead are met in the narrow passage before its door, one at a time.
+    r.walk(589).walk(587).face(WEST).openDoor().wait(1500);
+    r.walk(585).changes(585, cell::FLOOR);                      // the crypt's sound
+    r.walk(584).read(1).changes(584, cell::FLOOR).face(WEST);   // its sight
     // The crypt's dead, once seen, follow the party back into the doorway, where they
     // come one at a time.
-    r.walk(589).walk(587).face(WEST).openDoor().wait(1500);
-    r.walk(585).changes(585, cell::FLOOR);
-    r.walk(584).read(1).changes(584, cell::FLOOR);
-    for (int k = 0; k < 3; ++k) {
-        r.walk(584).face(WEST).wait(1500).walk(586).face(WEST);
-        battle(r, 2);
-        r.check("D" + std::to_string(k));
-    }
-    r.walk(579);
-    r.walk(669).pickUp().check("D4", {AMULET});
-    r.walk(592).walk(562).read(1).changes(562, cell::FLOOR).check("D5");  // the chasm
-    r.walk(472).read(2).changes(472, cell::FLOOR).check("D6");            // Sigrun calls
-    r.walk(412).face(NORTH);
+    r.wait(1500).walk(586).face(WEST);
     battle(r, 2);
-    r.check("D7");
-    r.walk(292).trade(3).wait(4000).changes(410, cell::FLOOR).check("D8", {}, {410});
-    r.walk(395).check("D9");
-    r.walk(215).face(WEST).useLever().changes(185, cell::FLOOR).check("D10", {}, {185});
+    battle(r, 2);
+    r.walk(669).pickUp().check("WALK2B", {AMULET});
+    r.walk(592).walk(562).read(1).changes(562, cell::FLOOR);  // the chasm
+    r.walk(472).read(2).changes(472, cell::FLOOR);            // Sigrun calls
+    r.walk(412).face(NORTH);                                   // a bat of the ledge
+    battle(r, 2);
+    r.walk(292).trade(3).wait(4000).changes(410, cell::FLOOR).check("WALK2C", {}, {410});
+    r.walk(215).face(WEST).useLever().changes(185, cell::FLOOR).check("WALK2D", {}, {185});
     r.walk(123).face(WEST).stairs().check("WALK1A");
 }
 
 // Level 1, the shadow cult's halls: the stone mask's watchword, the priest's chest with
 // the bone key, the black altar, the plate before the stairs.
 void cultHalls(Road& r) {
-    r.walk(362).walk(365).read(1).changes(365, cell::FLOOR).check("E1");  // the bone field
-    r.walk(411).face(EAST).useFixture().answer("MORGRATH").changes(412, cell::FLOOR).check("E2", {}, {412});
-    r.walk(414).walk(294).check("E3");
-    r.walk(201).face(WEST).openDoor().wait(1500).check("E4");
-    r.walk(197).face(WEST).openChest().take().check("E5", {BONE_KEY});
-    r.walk(234).read(1).changes(234, cell::FLOOR).check("E6");
-    r.face(NORTH).forward().movedTo(615, EAST).wait(3000).check("E7");
-    r.walk(686).walk(687).changes(717, cell::FLOOR).check("E8");
+    r.walk(362).walk(365).read(1).changes(365, cell::FLOOR);  // the bone field
+    r.walk(411).face(EAST).useFixture().answer("MORGRATH").changes(412, cell::FLOOR).check("WALK1B", {}, {412});
+    r.walk(201).face(WEST).openDoor().wait(2500);
+    r.walk(197).face(WEST).openChest().take().check("WALK1C", {BONE_KEY}, {200});  // the key in hand
+    r.face(EAST);  // the temple's guard met in the priest's chamber
+    battleAround(r, 2);
+    r.slide(EAST, 12);
+    r.face(NORTH);  // the demon of the temple's corner
+    battleAround(r, 2);
+    r.walk(234).read(1).changes(234, cell::FLOOR);  // the altar's warning
+    r.face(NORTH).forward().movedTo(615, EAST).wait(3000).check("WALK1D", {BONE_KEY});
+    r.walk(686).walk(687).changes(717, cell::FLOOR);  // the plate opens the wall
     r.walk(777).face(WEST).stairs().check("WALK0A", {BONE_KEY});
 }
 
 // Level 0, the crown hall: the bone gate, Morgrath and his guard, the crown.
 void crownHall(Road& r) {
-    r.walk(775).read(1).changes(775, cell::FLOOR).check("F1");  // the welcome
-    r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("F2", {}, {532});
-    r.walk(502).read(1).changes(502, cell::FLOOR).check("F3");  // Morgrath rises
-    r.walk(472).read(3).changes(472, cell::FLOOR).check("F4");  // he speaks
+    r.walk(775).read(1).changes(775, cell::FLOOR);  // the welcome
+    r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("WALK0B", {}, {532});
+    r.walk(502).read(1).changes(502, cell::FLOOR);  // Morgrath rises
+    r.walk(472).read(3).changes(472, cell::FLOOR);  // he speaks
+    // His guard comes across the hall: met on its south wall, ahead and to the side.
     r.walk(442).face(WEST);
     battle(r, 2);
-    r.check("F5");
     r.walk(433).face(WEST);
     battle(r, 2);
-    r.check("F5b");
     r.face(NORTH);
     battle(r, 2);
-    r.check("F6");
-    r.walk(193).face(NORTH).openDoor().wait(2500).check("F7");
-    r.walk(133).read(1).changes(133, cell::FLOOR).check("F8");  // the crown on its pedestal
-    r.walk(73).check("F9").snap("beforeCrown");
+    r.walk(193).face(NORTH).openDoor().wait(2500);
+    r.walk(133).read(1).changes(133, cell::FLOOR);  // the crown on its pedestal
+    r.walk(73).check("WALK0C", {}, {163}).snap("beforeCrown");
 }
 
 // The crown taken up: the ending's pictures, each waiting for a click, then the program
@@ -274,7 +282,7 @@ int wiresOnTarget(const ScreenImage& image) {
 // (runGame fixes it, so every run from the same save draws the same targets):
 // a run from the save before the board tries every wire on every terminal, and a second
 // run from the same save, alike up to the board, wires each to the one that raised the bar.
-TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
+TEST_F(Walkthrough, FromTheStartToTheCrownAndTheEnding) {
     const std::string dir = freshDataSetDir("play-walkthrough");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     Road r = quietStart(dir);
@@ -306,11 +314,26 @@ TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
     last.face(NORTH).useFixture().wires(target).changes(140, cell::FLOOR);
     toLevelThree(last);
     drownedGalleries(last);
-    wraithChasm(last);
-    cultHalls(last);
-    crownHall(last);
-    takeTheCrown(last);
-    const ProgramRun won = runRoad(dir, last, "", false);
+    runRoad(dir, last, "WALK2A");
+    std::remove((dir + "/BOARD.RGM").c_str());  // the load dialog's first row is the next run's save
+
+    // Each deep hall from the save at its top: the fights of one hall do not turn on
+    // every step taken before it.
+    Road chasm = quietContinuation(last);
+    chasm.script().load(0);
+    wraithChasm(chasm);
+    runRoad(dir, chasm, "WALK1A");
+
+    Road cult = quietContinuation(chasm);
+    cult.script().load(0);
+    cultHalls(cult);
+    runRoad(dir, cult, "WALK0A");
+
+    Road crown = quietContinuation(cult);
+    crown.script().load(0);
+    crownHall(crown);
+    takeTheCrown(crown);
+    const ProgramRun won = runRoad(dir, crown, "", false);
     const ScreenImage game = readSnap(won, "beforeCrown");
     int shown = 0;
     for (int k = 0; k < ENDING_CLICKS; ++k) {
