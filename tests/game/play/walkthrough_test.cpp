@@ -151,8 +151,8 @@ void wraithChasm(Road& r) {
     r.walk(669).pickUp().check("WALK2B", {AMULET});
     r.walk(592).walk(562).read(1).changes(562, cell::FLOOR);  // the chasm
     r.walk(472).read(2).changes(472, cell::FLOOR);            // Sigrun calls
-    r.walk(412).face(NORTH);                                   // a bat of the ledge
-    battle(r, 2);
+    r.walk(442).face(NORTH);                                   // a bat of the ledge
+    battleAround(r, 1);
     r.walk(292).trade(3).wait(4000).changes(410, cell::FLOOR).check("WALK2C", {}, {410});
     r.walk(215).face(WEST).useLever().changes(185, cell::FLOOR).check("WALK2D", {}, {185});
     r.walk(123).face(WEST).stairs().check("WALK1A");
