@@ -184,11 +184,11 @@ void crownHall(Road& r) {
     r.walk(472).read(3).changes(472, cell::FLOOR);  // he speaks
     // His guard comes across the hall: met on its south wall, ahead and to the side.
     r.walk(442).face(WEST);
-    battle(r, 2);
+    battleAround(r, 2);
     r.walk(433).face(WEST);
-    battle(r, 2);
+    battleAround(r, 2);
     r.face(NORTH);
-    battle(r, 2);
+    battleAround(r, 2);
     r.walk(193).face(NORTH).openDoor().wait(2500);
     r.walk(133).read(1).changes(133, cell::FLOOR);  // the crown on its pedestal
     r.walk(73).check("WALK0C", {}, {163}).snap("beforeCrown");
