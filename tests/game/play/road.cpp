@@ -309,11 +309,9 @@ Road& Road::leaveBoard() {
 }
 
 void Road::strike(int ms) {
-    for (int t = 0; t < ms; t += 3 * STRIKE_MS) {
+    for (int t = 0; t < ms; t += 3 * STRIKE_MS)
         for (const Point& b : ATTACK_BUTTONS)
             s_.click(b.x, b.y, STRIKE_MS, STRIKE_LEAD_MS);
-        if (getenv("DBG")) s_.snap("dbg" + std::to_string(stepNo_) + "_" + std::to_string(t), 0);
-    }
     s_.park();
 }
 

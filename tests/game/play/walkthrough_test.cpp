@@ -1,8 +1,7 @@
 // The walkthrough: a new game on our data set as built, played from the start on level 5
-// to the stairs down to level 3, fighting and solving what stands in the way. The road
-// is a list of steps per hall; saves along it say where the party stands and what it
-// carries. The road goes on into level 3; the rest of it (levels 3 .. 0, the crown and
-// the ending) follows as more steps.
+// down to the crown on level 0, fighting and solving what stands in the way, and the
+// ending that then plays and ends the program. The road is a list of steps per hall;
+// saves along it say where the party stands and what it carries.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -61,8 +60,7 @@ void gateHallSouth(Road& r) {
     r.walk(398).read(1).changes(398, cell::FLOOR);               // the passage opened
     r.walk(428).face(EAST).fight(8000).face(SOUTH).fight(4000);  // the spiders of the hall
     r.walk(491).face(SOUTH).fight(6000).rest(40000);
-    // On the way the plate's fire bolt strikes one member for 40..99: at runGame's fixed
-    // time of day it is Finno, who dies of it.
+    // On the way the plate's fire bolt strikes one member for 40..99.
     r.walk(504).face(EAST).useFixture().answer("SCHATTEN").changes(505, cell::FLOOR);
     r.check("WALK5B", {STONE}, {278, 505});
     r.walk(742).face(WEST).stairs();
@@ -252,9 +250,7 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
             const MonsterRecord& m = saved->monsters[k];
             if (m.level == saved->currentLevel && m.hitPoints > 0) std::printf(" %zu@%d:%d", k, m.cell, m.hitPoints);
         }
-        for (const PartyMember& m : saved->partyMembers)
-            std::printf(" [spell %d of %d %d %d, magic %d]", m.selectedSpell, m.spells[1], m.spells[2], m.spells[3], m.magicEnergy);
-        std::printf(" hand %d\n", saved->heldItem);
+        std::printf("\n");
         EXPECT_EQ(saved->currentLevel, c.level) << c.save;
         EXPECT_EQ(saved->partyCell, c.cell) << c.save;
         EXPECT_GT(living, 0) << c.save;
