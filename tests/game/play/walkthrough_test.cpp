@@ -108,8 +108,8 @@ void battleAround(Road& r, int casts) {
     r.face(facing).rest(90000);
 }
 
-// Level 3, the drowned galleries, as far as the road goes today: the welcome, the dripping
-// water and the first bat in the flooded hall.
+// Level 3, the drowned galleries: the bats of the flooded hall, the dead adventurer's key,
+// the cistern door, the frost scroll for Alwine, the stone face's riddle.
 void drownedGalleries(Road& r) {
     r.walk(93).read(1).changes(93, cell::FLOOR);  // the welcome
     r.walk(153).changes(153, cell::FLOOR);        // dripping water
