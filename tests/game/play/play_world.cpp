@@ -86,13 +86,9 @@ Script& Script::keys(const std::vector<std::string>& names, int gapMs) {
     return *this;
 }
 
-// The pointer goes there first: a screen that reads the position just before the
-// buttons could otherwise catch the press with the position from before the move.
-constexpr int MOVE_LEAD_MS = 40;
-
-Script& Script::click(int x, int y, int gapMs) {
+Script& Script::click(int x, int y, int gapMs, int leadMs) {
     const std::string at = std::to_string(x) + " " + std::to_string(y);
-    line("move " + at, MOVE_LEAD_MS);
+    line("move " + at, leadMs);
     return line("click " + at, gapMs);
 }
 

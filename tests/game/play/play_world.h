@@ -50,13 +50,17 @@ struct World {
     std::string write(const std::string& dirName) const;
 };
 
+// The pointer goes to a click's place first: a screen that reads the position just before
+// the buttons could otherwise catch the press with the position from before the move.
+constexpr int MOVE_LEAD_MS = 40;
+
 // Times of a run in machine milliseconds; each step leaves room for the frames it needs.
 class Script {
 public:
     explicit Script(int startMs = 1200) : t_(startMs) {}
     Script& key(const std::string& name, int gapMs = 250);
     Script& keys(const std::vector<std::string>& names, int gapMs = 250);
-    Script& click(int x, int y, int gapMs = 300);
+    Script& click(int x, int y, int gapMs = 300, int leadMs = MOVE_LEAD_MS);
     Script& rclick(int x, int y, int gapMs = 300);
     Script& type(const std::string& text, int gapMs = 300);
     Script& snap(const std::string& name, int gapMs = 50);

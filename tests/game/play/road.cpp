@@ -26,10 +26,13 @@ constexpr int LOCK_Y = 88, LOCK_BUTTON_X[3] = {62, 118, 173};
 constexpr int WIRES = 5, LEFT_TERMINAL_X = 43, RIGHT_TERMINAL_X = 111;
 constexpr int terminalY(int k) { return 76 + 9 * k; }
 constexpr Point BOARD_EXIT{305, 105};
+constexpr Point SHEET_SPELL_PAGE{230, 50}, SHEET_NEXT_SPELL{237, 50};
 
 constexpr int KEY_MS = 250, TURN_MS = 200, STAIRS_MS = 1500, READ_MS = 1800, CLICK_MS = 300;
 constexpr int PAGE_MS = 9000;
-constexpr int PUZZLE_CLICK_MS = 160, DOOR_MS = 1200, STRIKE_MS = 350;
+constexpr int PUZZLE_CLICK_MS = 160, DOOR_MS = 1200;
+// A strike's press waits for the pointer: with the short lead some presses were lost.
+constexpr int STRIKE_MS = 150, STRIKE_LEAD_MS = 200, SPELL_MS = 1500;
 
 int turnsRight(int16_t from, int16_t to) {
     int a = 0, b = 0;
@@ -149,6 +152,20 @@ Road& Road::forward() {
     return *this;
 }
 
+Road& Road::slide(int16_t direction, int steps) {
+    face(direction);
+    const auto& map = maps_[size_t(level_)];
+    for (int k = 0; k < steps; ++k) {
+        s_.key("up", KEY_MS);
+        const int16_t n = int16_t(cell_ + facing_);
+        if (n < 0 || n >= int16_t(CELLS) || !neighbours(cell_, n)) continue;
+        const uint8_t v = map[size_t(n)];
+        if (walkable(v) || walkableDoor(v)) cell_ = n;
+    }
+    stepSnap("slid");
+    return *this;
+}
+
 Road& Road::stairs() {
     const uint8_t v = maps_[size_t(level_)][size_t(cell_ + facing_)];
     if (v != cell::STAIRS_UP && v != cell::STAIRS_DOWN) {
@@ -209,6 +226,12 @@ Road& Road::take() {
 Road& Road::pickUp() {
     s_.click(FEET.x, FEET.y, CLICK_MS);
     stepSnap("picked");
+    return *this;
+}
+
+Road& Road::useOn(int member) {
+    s_.rclick(PORTRAITS[member].x, PORTRAITS[member].y, CLICK_MS * 2).park();
+    stepSnap("used");
     return *this;
 }
 
@@ -285,13 +308,34 @@ Road& Road::leaveBoard() {
     return *this;
 }
 
-Road& Road::fight(int ms) {
-    stepSnap("fight");
+void Road::strike(int ms) {
     for (int t = 0; t < ms; t += 3 * STRIKE_MS)
         for (const Point& b : ATTACK_BUTTONS)
-            s_.click(b.x, b.y, STRIKE_MS);
+            s_.click(b.x, b.y, STRIKE_MS, STRIKE_LEAD_MS);
     s_.park();
+}
+
+Road& Road::fight(int ms) {
+    stepSnap("fight");
+    strike(ms);
     stepSnap("fought");
+    return *this;
+}
+
+Road& Road::readySpell(int member) {
+    const Point me = PORTRAITS[member];
+    s_.click(me.x, me.y, READ_MS, STRIKE_LEAD_MS).click(SHEET_SPELL_PAGE.x, SHEET_SPELL_PAGE.y, READ_MS, STRIKE_LEAD_MS);
+    s_.click(SHEET_NEXT_SPELL.x, SHEET_NEXT_SPELL.y, READ_MS, STRIKE_LEAD_MS);
+    stepSnap("sheet");
+    s_.rclick(me.x, me.y, READ_MS).park();
+    return *this;
+}
+
+Road& Road::cast(int member, int times) {
+    for (int k = 0; k < times; ++k)
+        s_.click(SPELL_BUTTONS[member].x, SPELL_BUTTONS[member].y, SPELL_MS, STRIKE_LEAD_MS);
+    s_.park();
+    stepSnap("cast");
     return *this;
 }
 

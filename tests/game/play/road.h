@@ -32,6 +32,9 @@ public:
     Road& walk(int16_t to);         // the shortest way, each step faced and taken forward
     Road& face(int16_t direction);  // WEST, NORTH, EAST or SOUTH
     Road& forward();
+    // Forward until the way ends (at most `steps`): wherever a fight left the party on
+    // that line, it stands at the line's end, as the model says.
+    Road& slide(int16_t direction, int steps);
     Road& stairs();  // onto the stairs ahead: the level changes
     // An event moved the party (a push, a teleport): the model follows.
     Road& movedTo(int16_t c, int16_t facing = 0);
@@ -44,6 +47,7 @@ public:
     Road& openChest();  // an object ahead: its take-or-leave box
     Road& take();       // that box's "take"
     Road& pickUp();     // the floor's item into the hand
+    Road& useOn(int member);  // the hand's potion, food or scroll on a member 0..2
 
     // ---- Screens.
     Road& read(int pages = 1);                         // a message's pages clicked through
@@ -58,6 +62,8 @@ public:
     // ---- Fighting: the three members strike what stands ahead, for `ms`.
     Road& fight(int ms);
     Road& rest(int ms);  // asleep until fit, woken or `ms` have passed
+    Road& readySpell(int member);           // on the sheet: the next spell the member knows
+    Road& cast(int member, int times = 1);  // the member's ready spell, ahead
 
     // ---- The model learns what events did to the map.
     Road& changes(int16_t c, uint8_t value);
@@ -82,6 +88,7 @@ public:
 private:
     std::vector<int16_t> way(int16_t to) const;
     void stepSnap(const std::string& what);
+    void strike(int ms);
     Script s_;
     std::vector<std::array<uint8_t, 900>> maps_;
     int level_ = 5;

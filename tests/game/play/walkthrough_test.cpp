@@ -1,7 +1,7 @@
 // The walkthrough: a new game on our data set as built, played from the start on level 5
-// to the stairs down to level 3, fighting and solving what stands in the way. The road
-// is a list of steps per hall; saves along it say where the party stands and what it
-// carries. The next stage (levels 3 .. 0, the crown and the ending) follows as more steps.
+// down to the crown on level 0, fighting and solving what stands in the way, and the
+// ending that then plays and ends the program. The road is a list of steps per hall;
+// saves along it say where the party stands and what it carries.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,7 +21,8 @@ class Walkthrough : public MachineTest {};
 
 // Items of our data set the road needs (tools/dungeon/levels).
 constexpr int16_t IRON_KEY = 55, STONE = 64, BRASS_KEY = 44;
-constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100};
+constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35, AMULET = 20, BONE_KEY = 10;
+constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100}, ANY_CLICK{160, 100};
 
 // Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
 // the oak door and the stairs up.
@@ -59,8 +60,7 @@ void gateHallSouth(Road& r) {
     r.walk(398).read(1).changes(398, cell::FLOOR);               // the passage opened
     r.walk(428).face(EAST).fight(8000).face(SOUTH).fight(4000);  // the spiders of the hall
     r.walk(491).face(SOUTH).fight(6000).rest(40000);
-    // On the way the plate's fire bolt strikes one member for 40..99: at runGame's fixed
-    // time of day it is Finno, who dies of it.
+    // On the way the plate's fire bolt strikes one member for 40..99.
     r.walk(504).face(EAST).useFixture().answer("SCHATTEN").changes(505, cell::FLOOR);
     r.check("WALK5B", {STONE}, {278, 505});
     r.walk(742).face(WEST).stairs();
@@ -88,6 +88,122 @@ void toLevelThree(Road& r) {
     r.check("WALK3A", {BRASS_KEY, STONE});
 }
 
+// What comes from ahead is met with Alwine's frost and the blows of all three, then
+// a rest.
+void battle(Road& r, int casts) {
+    for (int k = 0; k < casts; ++k)
+        r.cast(1).fight(4000);
+    r.fight(4000).rest(90000);
+}
+
+// The same, then blows to every side in turn for what came up beside the party (it
+// strikes from there, out of reach of blows ahead); the party ends facing as it began.
+void battleAround(Road& r, int casts) {
+    const int16_t facing = r.facing();
+    for (int k = 0; k < casts; ++k)
+        r.cast(1).fight(3000);
+    for (int round = 0; round < 2; ++round)
+        for (int16_t d : {WEST, NORTH, EAST, SOUTH})
+            r.face(d).fight(1500);
+    r.face(facing).rest(90000);
+}
+
+// Level 3, the drowned galleries: the bats of the flooded hall, the dead adventurer's key,
+// the cistern door, the frost scroll for Alwine, the stone face's riddle.
+void drownedGalleries(Road& r) {
+    r.walk(93).read(1).changes(93, cell::FLOOR);  // the welcome
+    r.walk(153).changes(153, cell::FLOOR);        // dripping water
+    // The bats of the flooded hall come one by one as the party goes east: each fought,
+    // then a rest.
+    r.walk(273).face(SOUTH).fight(15000).rest(60000);
+    r.check("WALK3B", {BRASS_KEY, STONE});
+    r.walk(275).face(EAST).fight(15000).rest(90000);
+    r.walk(277).face(EAST).fight(15000).rest(90000);
+    r.walk(279).face(EAST).fight(15000).rest(90000);
+    r.walk(284).face(EAST).fight(8000).rest(90000);
+    r.walk(134).read(1).changes(134, cell::FLOOR);   // the dead adventurer
+    r.walk(104).pickUp();                            // his key in hand
+    r.face(NORTH).useFixture().read(2);              // his letter
+    r.walk(288).face(NORTH).useFixture().changes(289, cell::DOOR1_OPEN);
+    r.check("WALK3C", {SILVER_KEY}, {289});
+    // The frost scroll: Alwine learns it, makes it ready and meets the wraiths with it.
+    r.walk(173).face(NORTH).openChest().take().useOn(1).readySpell(1);
+    r.face(SOUTH).fight(6000).cast(1).fight(4000).cast(1).fight(4000).cast(1).fight(4000).rest(90000);
+    r.walk(593).face(SOUTH).useFixture().answer("ECHO").changes(623, cell::FLOOR);
+    r.check("WALK3D", {FROST_SCROLL}, {623});
+    r.walk(806).face(WEST).stairs();
+    r.check("WALK2A");
+}
+
+// Level 2, the chasm of the wraiths: the amulet from the crypt, Sigrun's trade, the bridge,
+// the lever of the gate.
+void wraithChasm(Road& r) {
+    r.walk(589).walk(587).face(WEST).openDoor().wait(1500);
+    r.walk(585).changes(585, cell::FLOOR);                      // the crypt's sound
+    r.walk(584).read(1).changes(584, cell::FLOOR).face(WEST);   // its sight
+    // The crypt's dead, once seen, follow the party back into the doorway, where they
+    // come one at a time.
+    r.wait(1500).walk(586).face(WEST);
+    battle(r, 2);
+    battle(r, 2);
+    r.walk(669).pickUp().check("WALK2B", {AMULET});
+    r.walk(592).walk(562).read(1).changes(562, cell::FLOOR);  // the chasm
+    r.walk(472).read(2).changes(472, cell::FLOOR);            // Sigrun calls
+    r.walk(442).face(NORTH);                                   // a bat of the ledge
+    battleAround(r, 1);
+    r.walk(292).trade(3).wait(4000).changes(410, cell::FLOOR).check("WALK2C", {}, {410});
+    r.walk(215).face(WEST).useLever().changes(185, cell::FLOOR).check("WALK2D", {}, {185});
+    r.walk(123).face(WEST).stairs().check("WALK1A");
+}
+
+// Level 1, the shadow cult's halls: the stone mask's watchword, the priest's chest with
+// the bone key, the black altar, the plate before the stairs.
+void cultHalls(Road& r) {
+    r.walk(362).walk(365).read(1).changes(365, cell::FLOOR);  // the bone field
+    r.walk(411).face(EAST).useFixture().answer("MORGRATH").changes(412, cell::FLOOR).check("WALK1B", {}, {412});
+    r.walk(201).face(WEST).openDoor().wait(2500);
+    r.walk(197).face(WEST).openChest().take().check("WALK1C", {BONE_KEY}, {200});  // the key in hand
+    r.face(EAST);  // the temple's guard met in the priest's chamber
+    battleAround(r, 2);
+    r.slide(EAST, 12);
+    r.face(NORTH);  // the demon of the temple's corner
+    battleAround(r, 2);
+    r.walk(234).read(1).changes(234, cell::FLOOR);  // the altar's warning
+    r.face(NORTH).forward().movedTo(615, EAST).wait(3000).check("WALK1D", {BONE_KEY});
+    r.walk(686).walk(687).changes(717, cell::FLOOR);  // the plate opens the wall
+    r.walk(777).face(WEST).stairs().check("WALK0A", {BONE_KEY});
+}
+
+// Level 0, the crown hall: the bone gate, Morgrath and his guard, the crown.
+void crownHall(Road& r) {
+    r.walk(775).read(1).changes(775, cell::FLOOR);  // the welcome
+    r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("WALK0B", {}, {532});
+    r.walk(502).read(1).changes(502, cell::FLOOR);  // Morgrath rises
+    r.walk(472).read(3).changes(472, cell::FLOOR);  // he speaks
+    // His guard comes across the hall: met on its south wall, ahead and to the side.
+    r.walk(442).face(WEST);
+    battleAround(r, 2);
+    r.walk(433).face(WEST);
+    battleAround(r, 2);
+    r.face(NORTH);
+    battleAround(r, 2);
+    r.walk(193).face(NORTH).openDoor().wait(2500);
+    r.walk(133).read(1).changes(133, cell::FLOOR);  // the crown on its pedestal
+    r.walk(73).check("WALK0C", {}, {163}).snap("beforeCrown");
+}
+
+// The crown taken up: the ending's pictures, each waiting for a click, then the program
+// ends by itself. A snapshot asked for long after the last click must never be taken.
+constexpr int ENDING_CLICKS = 12, ENDING_CLICK_MS = 4000;
+void takeTheCrown(Road& r) {
+    r.pickUp();
+    for (int k = 0; k < ENDING_CLICKS; ++k) {
+        r.wait(ENDING_CLICK_MS).snap("ending" + std::to_string(k));
+        r.script().click(ANY_CLICK.x, ANY_CLICK.y, 200, 200);
+    }
+    r.wait(20000).snap("afterTheEnd");
+}
+
 // Sound effects off, and the music switched off in the options box: a faster run.
 Road quietStart(const std::string& dir) {
     writeBytes(dir + "/" + SOUND_SETTINGS_FILE, {0, 0, 7, 0, 220, 0});
@@ -108,8 +224,8 @@ bool open(uint8_t v) { return partyMayEnter(v) || v == cell::DOOR1_OPEN || v == 
 
 // Runs the road's script, then reads every check's save and removes it (the load dialog
 // of a later run then lists only the save it continues from).
-ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = "") {
-    r.script().optionsQuit();
+ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = "", bool quit = true) {
+    if (quit) r.script().optionsQuit();
     const auto t0 = std::chrono::steady_clock::now();
     const ProgramRun run = runGame(dir, r.script());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -129,6 +245,12 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
         std::printf("%s: level %d cell %d hit points %d %d %d\n", c.save.c_str(), saved->currentLevel,
                     saved->partyCell, saved->partyMembers[0].hitPoints, saved->partyMembers[1].hitPoints,
                     saved->partyMembers[2].hitPoints);
+        // The living monsters of the level (record@cell:hit points): where the next fight waits.
+        for (size_t k = 1; k < MONSTER_RECORD_COUNT; ++k) {
+            const MonsterRecord& m = saved->monsters[k];
+            if (m.level == saved->currentLevel && m.hitPoints > 0) std::printf(" %zu@%d:%d", k, m.cell, m.hitPoints);
+        }
+        std::printf("\n");
         EXPECT_EQ(saved->currentLevel, c.level) << c.save;
         EXPECT_EQ(saved->partyCell, c.cell) << c.save;
         EXPECT_GT(living, 0) << c.save;
@@ -156,7 +278,7 @@ int wiresOnTarget(const ScreenImage& image) {
 // (runGame fixes it, so every run from the same save draws the same targets):
 // a run from the save before the board tries every wire on every terminal, and a second
 // run from the same save, alike up to the board, wires each to the one that raised the bar.
-TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
+TEST_F(Walkthrough, FromTheStartToTheCrownAndTheEnding) {
     const std::string dir = freshDataSetDir("play-walkthrough");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     Road r = quietStart(dir);
@@ -187,5 +309,38 @@ TEST_F(Walkthrough, FromTheStartToTheStairsDownToLevelThree) {
     last.script().load(0);
     last.face(NORTH).useFixture().wires(target).changes(140, cell::FLOOR);
     toLevelThree(last);
-    runRoad(dir, last);
+    drownedGalleries(last);
+    runRoad(dir, last, "WALK2A");
+    std::remove((dir + "/BOARD.RGM").c_str());  // the load dialog's first row is the next run's save
+
+    // Each deep hall from the save at its top: the fights of one hall do not turn on
+    // every step taken before it.
+    Road chasm = quietContinuation(last);
+    chasm.script().load(0);
+    wraithChasm(chasm);
+    runRoad(dir, chasm, "WALK1A");
+
+    Road cult = quietContinuation(chasm);
+    cult.script().load(0);
+    cultHalls(cult);
+    runRoad(dir, cult, "WALK0A");
+
+    Road crown = quietContinuation(cult);
+    crown.script().load(0);
+    crownHall(crown);
+    takeTheCrown(crown);
+    const ProgramRun won = runRoad(dir, crown, "", false);
+    const ScreenImage game = readSnap(won, "beforeCrown");
+    int shown = 0;
+    for (int k = 0; k < ENDING_CLICKS; ++k) {
+        const ScreenImage ending = readSnap(won, "ending" + std::to_string(k));
+        if (ending.width == 0) break;
+        ++shown;
+        if (k == 0) {
+            EXPECT_GT(differingPixels(game, ending, 0, 0, 319, 199), 32000) << "the ending's first picture";
+        }
+    }
+    std::printf("ending pictures snapped: %d\n", shown);
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(readSnap(won, "afterTheEnd").width, 0) << "the program ran on after the ending";
 }

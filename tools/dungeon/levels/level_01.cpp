@@ -102,8 +102,9 @@ u floor             // cultists
 d floor             // demons that throw bolts
 )",
         .monsters = {
-            {.at = mark('u'), .hitPoints = 56, .missileType = 0, .spriteSet = 0, .ranged = 0},
-            {.at = mark('d'), .hitPoints = 44, .missileType = BOLT, .spriteSet = 1, .ranged = 1},
+            // Within what a frost ball and a round of blows take, as the strikes are doubled.
+            {.at = mark('u'), .hitPoints = 30, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            {.at = mark('d'), .hitPoints = 32, .missileType = BOLT, .spriteSet = 1, .ranged = 1},
         },
         .items = {
             // In the priest's chest until the party takes it.

@@ -100,7 +100,8 @@ b floor             // bats
 r floor             // wraiths that throw bolts
 )",
         .monsters = {
-            {.at = mark('b'), .hitPoints = 46, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            // Bats strike at once and often: their hit points must fall to the first blows.
+            {.at = mark('b'), .hitPoints = 16, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('r'), .hitPoints = 38, .missileType = BOLT, .spriteSet = 1, .ranged = 1},
         },
         .items = {
