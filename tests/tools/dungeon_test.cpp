@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -19,6 +20,7 @@
 #include "game_tables.h"
 #include "item_classes.h"
 #include "message_file_layout.h"
+#include "party_file_layout.h"
 #include "tool_test_support.h"
 
 namespace {
@@ -748,6 +750,28 @@ TEST_F(DungeonTest, MonstersAndItemsMakeAnAdventure) {
         EXPECT_TRUE(classes.count(c)) << "no item of class " << c;
     for (int spell = 1; spell <= 15; ++spell) EXPECT_TRUE(spells.count(spell)) << "no scroll of spell " << spell;
     EXPECT_EQ(keyIcons.size(), 8u) << "every key picture opens something";
+}
+
+// The party file carries what a new game keeps from it: living members in three distinct
+// free portrait slots, and a teleport target the party can stand on.
+TEST_F(DungeonTest, ThePartyFileHoldsLivingMembersAndATeleportTargetOnFloor) {
+    const Bytes party = readFileBytes(dataPath(b().dir, PARTY_FILE_NAME));
+    ASSERT_EQ(party.size(), PARTY_FILE_SIZE);
+    std::set<int> slots;
+    for (size_t k = 0; k < PARTY_SIZE; ++k) {
+        const size_t at = k * PARTY_MEMBER_SIZE;
+        const std::string who = "member " + std::to_string(k);
+        EXPECT_GT(getI16At(party, at + party_offset::HIT_POINTS), 0) << who;
+        const int slot = party[at + party_offset::PORTRAIT_SLOT];
+        EXPECT_NE(std::find(FREE_PORTRAIT_SLOTS.begin(), FREE_PORTRAIT_SLOTS.end(), slot), FREE_PORTRAIT_SLOTS.end())
+            << who << ": slot " << slot;
+        slots.insert(slot);
+        const int level = party[at + party_offset::TELEPORT_LEVEL];
+        const int cell = getI16At(party, at + party_offset::TELEPORT_CELL);
+        ASSERT_TRUE(onMap(level, cell)) << who;
+        EXPECT_TRUE(partyEnters(b().maps[level][cell])) << who << ": teleport target " << place(level, cell);
+    }
+    EXPECT_EQ(slots.size(), PARTY_SIZE) << "the portraits share a slot";
 }
 
 }  // namespace

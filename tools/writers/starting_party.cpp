@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "data_set_files.h"
+#include "dungeon_values.h"
 
 using namespace data_set;
 
@@ -18,6 +19,11 @@ PartyMember member(uint8_t gender, const char* name, uint8_t portrait, uint8_t s
     m.portraitSlot = slot;
     m.hitPoints = m.maxHitPoints = hitPoints;
     m.magicEnergy = m.maxMagicEnergy = magicEnergy;
+    // A teleport spell used before a target was stored goes here: back to the gate,
+    // with the scene pictures a new game starts with ("RSC50.PEM" and "RSC1.PEM").
+    m.teleportLevel = uint8_t(dungeon::START_LEVEL);
+    m.teleportCell = int16_t(dungeon::START_CELL);
+    m.teleportScenes = {50, 1};
     return m;
 }
 
