@@ -136,8 +136,9 @@ Scene pitScene(WallTheme theme, const WallPiece& p) {
         const float rim = std::min({z - f.zNear, f.zFar - z, f.halfWidth - std::fabs(x)});
         hit.depth = z;
         hit.facing = 1;
-        if (rim < 0.04f) {   // broken edge stones round the hole
-            hit.surface = {k.floor, 0.3f + (hashNoise(int(x * 20), int(z * 20), 9) - 0.5f) * 0.2f};
+        if (rim < 0.04f) {   // broken edge stones round the hole, the near lip lit by the torch
+            const float lip = z - f.zNear < 0.04f ? 0.85f : 0.6f;
+            hit.surface = {k.floor, lip + (hashNoise(int(x * 20), int(z * 20), 9) - 0.5f) * 0.2f};
             return true;
         }
         // Inside: the far wall of the shaft, fading into the dark as it goes down.
@@ -146,7 +147,7 @@ Scene pitScene(WallTheme theme, const WallPiece& p) {
         hit.depth = f.zFar;
         if (down < 0.4f) {
             const Surface s = wallFace(theme, x * 2, down * 2);
-            hit.surface = {k.stone, s.level * std::max(0.0f, 0.45f - down * 1.2f)};
+            hit.surface = {k.stone, s.level * std::max(0.0f, 0.6f - down * 1.5f)};
         } else {
             hit.surface = {k.stone, 0};
         }
