@@ -1,10 +1,12 @@
-// The painters of the people, event pictures and event animations of the dungeon's later
-// halls, one function each; paintCharacterPortrait, paintEventPicture and
+// The painters of the people the party meets and of the event pictures and animations of
+// the dungeon's later halls, one function each; paintCharacterPortrait, paintEventPicture and
 // paintEventAnimation call them by number.
 #pragma once
 
 #include "canvas.h"
 
+Canvas paintHermit();             // "RC1.QXB" Ansgar, the hermit at the gate
+Canvas paintDwarf();              // "RC2.QXB" Borin, who keeps the tunnels below it
 Canvas paintMerchant();           // "RC3.QXB" Hagen, lost in the upper halls with his pack
 Canvas paintKingsGhost();         // "RC4.QXB" the ghost of King Aldric
 Canvas paintCaptiveSorceress();   // "RC5.QXB" Sigrun behind the shadows' bars

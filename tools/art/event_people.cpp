@@ -1,6 +1,7 @@
-// The people of the later halls as busts over the view ("RC3".."RC6.QXB", 177 x 121, colour
-// 0 around them): Hagen the merchant with his pack, the ghost of King Aldric, Sigrun behind
-// the shadows' bars and the shadow lord Morgrath. Only the colours every level shares, so
+// The people the party meets, as busts over the view ("RC1".."RC6.QXB", 177 x 121, colour
+// 0 around them): Ansgar the hermit at the gate, Borin the dwarf of the tunnels, Hagen the
+// merchant with his pack, the ghost of King Aldric, Sigrun behind the shadows' bars and
+// the shadow lord Morgrath. Only the colours every level shares, so
 // each looks the same under any wall theme; faces are modelled as the heroes' close-ups.
 #include <cmath>
 
@@ -66,6 +67,214 @@ int ravenHair(const ArtPalette& p, float level, int x, int y) {
 }
 
 }  // namespace
+
+// ---- Ansgar ------------------------------------------------------------------------
+
+Canvas paintHermit() {
+    const ArtPalette& p = P();
+    Canvas c(W, H, 0);
+    const Head head{CX, 50, 17, 23, 0.45f};
+    // His staff behind him, gnarled, its head worn smooth by his hand.
+    paintArea(c, 128, 2, 150, H - 1, [&](int x, int y) {
+        const float sx = 139 + 1.2f * std::sin(float(y) * 0.06f) + 0.6f * std::sin(float(y) * 0.21f);
+        const float r = (y < 14 ? 4.5f : 3.0f) + 0.8f * valueNoise(float(y) * 0.3f, 0, 71);
+        const float u = (float(x) + 0.5f - sx) / r;
+        if (std::fabs(u) > 1 || (y < 6 && std::hypot(u, (float(y) - 8) / 5) > 1)) return -1;
+        const float knot = hashNoise(0, y / 9, 72) > 0.7f && std::fabs(float(y % 9) - 4) < 1.5f ? -0.12f : 0.0f;
+        return int(ditheredShade(p.wood, surfaceLevel(u * 0.9f, 0, 0.1f, 0.5f, 0.1f, 8) + knot, x, y));
+    });
+    // A habit of worn brown wool, patched at the shoulder.
+    Bust bust{CX, 66, 14, 90, 58};
+    bust.arm = 16;
+    clothBust(c, bust, p.wood, 0.19f, 73, 0.7f);
+    paintArea(c, 34, 96, 50, 110, [&](int x, int y) {
+        float nx, ny;
+        if (!bust.covers(float(x) + 0.5f, float(y) + 0.5f, nx, ny)) return -1;
+        if ((x == 34 || x == 50 || y == 96 || y == 110) && (x + y) % 3 == 0) return int(p.wood.at(2));
+        return int(ditheredShade(p.leather, clothLevel(bust, x, y, 0.19f, 73) * 0.75f + 0.05f, x, y));
+    });
+    // The hood: a deep cowl around the face, its dark inside behind the head, its lip lit.
+    const float hx = CX, hy = 46, hrx = 33, hry = 42;
+    auto inOpening = [&](float px, float py) {
+        const float u = (px - hx) / 23.5f, v = (py - 50) / 31;
+        return u * u + v * v < 1 && py < 86;
+    };
+    paintArea(c, 0, 0, W - 1, 100, [&](int x, int y) {
+        const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+        const float u = (px - hx) / (hrx + std::max(0.0f, py - 60) * 0.35f), v = (py - hy) / hry;
+        if (u * u + v * v > 1 || py > 98) return -1;
+        if (inOpening(px, py)) {
+            const float d = std::hypot((px - hx) / 23.5f, (py - 50) / 31);
+            return int(onBlack(p.wood, 0.08f + 0.1f * d - 0.002f * py, x, y));
+        }
+        const float fold = std::sin(u * 7 + 2 * valueNoise(px * 0.05f, py * 0.04f, 74));
+        float lvl = surfaceLevel(u * 0.95f, v * 0.75f, 0.1f, 0.55f) * 0.75f + 0.05f * fold;
+        const float lip = std::hypot((px - hx) / 23.5f, (py - 50) / 31);
+        if (lip < 1.2f) lvl += 0.12f * (1.2f - lip) / 0.2f * (px < hx ? 1.0f : 0.5f);
+        return int(ditheredShade(p.wood, lvl, x, y));
+    });
+    FaceLook look{p.skin, p.sky, p.grey, p.skin};
+    look.browTilt = -0.7f;   // kindly, and tired
+    look.shadowFrom = 40;
+    look.shadowDepth = 0.16f;
+    look.ears = false;
+    paintFace(c, head, look);
+    // Age: lines across the brow, under the eyes and fanning from their corners.
+    for (int k = 0; k < 3; ++k)
+        for (int x = int(CX) - 8 + 2 * k; x <= int(CX) + 8 - 2 * k; ++x) {
+            const float u = (float(x) - CX) / 8;
+            const int y = int(head.y - 0.5f * head.ry + float(k) * 3 + 1.5f * u * u);
+            c.set(x, y, ditheredShade(p.skin, 0.28f + 0.2f * std::fabs(u), x, y));
+            c.set(x, y + 1, ditheredShade(p.skin, 0.62f, x, y + 1));   // the fold below catches the light
+        }
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = float(side), ex = CX + s * 0.4f * head.rx, ey = head.y + 0.5f;
+        for (int k = 0; k < 5; ++k) c.set(int(ex + s * float(k - 2)), int(ey + 3.5f + 0.3f * float((k - 2) * (k - 2))), p.skin.at(5));
+        for (int k = -1; k <= 1; ++k) drawLine(c, int(ex + s * 7), int(ey + float(k)), int(ex + s * 10), int(ey + float(k) * 2.5f), p.skin.at(5));
+        // Bushy white brows, falling at the outer ends.
+        for (int k = 0; k < 14; ++k) {
+            const float t = float(k) / 13;
+            const float bx = ex + s * (t * 9 - 4), by = ey - 5.5f - 1.2f * std::sin(t * 3.1f) + 2.2f * t * t - 1.2f * (1 - t);
+            for (int d = -1; d <= 1; ++d) c.set(int(bx), int(by) + d, ditheredShade(p.grey, 0.6f + 0.15f * float(-d) - 0.2f * t, int(bx), int(by) + d));
+        }
+    }
+    // Thin grey hair at the temples, under the hood.
+    for (int side = -1; side <= 1; side += 2)
+        paintArea(c, 0, 28, W - 1, 62, [&](int x, int y) {
+            const float s = float(side), d = (float(x) + 0.5f - CX) * s - 14 + 0.02f * float((y - 40) * (y - 40));
+            if (d < 0 || d > 6 || !inOpening(float(x) + 0.5f, float(y) + 0.5f)) return -1;
+            return int(ditheredShade(p.grey, 0.62f + strands(float(x), float(y), s * 0.3f, 10, 75) * 0.5f - 0.04f * d, x, y));
+        });
+    // The long grey beard down over his chest, wider than his chin.
+    beard(c, head, p.grey, 0.48f, 2.95f, 1.5f, false, 76);
+    outlineSprite(c, GAME_CONTOUR);
+    return c;
+}
+
+// ---- Borin -------------------------------------------------------------------------
+
+namespace {
+
+// Copper hair and beards: brown in the shade, red-gold where the light catches.
+int copperHair(const ArtPalette& p, float level, int x, int y) {
+    if (level > 0.34f) return ditheredShade(p.gold, std::min(0.42f, (level - 0.1f) * 0.8f), x, y);
+    return ditheredShade(p.wood, level * 1.1f, x, y);
+}
+
+}  // namespace
+
+Canvas paintDwarf() {
+    const ArtPalette& p = P();
+    Canvas c(W, H, 0);
+    const Head head{CX, 50, 24, 24, 0.12f};
+    // The pick he keeps the tunnels with, over his shoulder.
+    litCapsule(c, 36, 120, 146, 8, 3.2f, 2.6f, p.wood, 0.42f, 0.35f);
+    fillPolygon(c, {{118, 6}, {136, 1}, {170, 14}, {176, 26}, {160, 18}, {140, 14}, {124, 16}}, [&](int x, int y) {
+        const float v = (float(y) - 12) / 10;
+        return int(ditheredShade(p.grey, surfaceLevel(0, v, 0.12f, 0.5f, 0.5f, 12) + 0.1f, x, y));
+    });
+    litEllipse(c, 146, 10, 6, 7, p.grey, 0.5f, 0.45f);
+    // A shirt of mail over broad shoulders, a leather strap across it.
+    Bust bust{CX, 60, 22, 86, 72};
+    bust.arm = 22;
+    bust.taper = 0.12f;
+    paintArea(c, 0, int(bust.neckY), W - 1, H - 1, [&](int x, int y) {
+        float nx, ny;
+        if (!bust.covers(float(x) + 0.5f, float(y) + 0.5f, nx, ny)) return -1;
+        const int row = y / 3, cx = (x + (row % 2) * 2) % 4;
+        const float ring = std::fabs(float(cx) - 1.5f) < 1 && y % 3 != 2 ? 0.05f : -0.07f;
+        const float lvl = surfaceLevel(nx, ny, 0.06f, 0.6f, 0.3f, 8) + bust.armShade(float(x) + 0.5f, float(y) + 0.5f) + ring;
+        return int(ditheredShade(p.grey, lvl * 0.8f, x, y));
+    });
+    fillPolygon(c, {{CX - 72, 84}, {CX - 58, 78}, {CX + 70, 121}, {CX + 48, 121}}, [&](int x, int y) {
+        return int(ditheredShade(p.leather, 0.45f - 0.002f * float(x), x, y));
+    });
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = float(side);
+        fillEllipse(c, CX + s * 54, 90, 22, 11, [&](int x, int y) {
+            const float u = (float(x) + 0.5f - CX - s * 54) / 22, v = (float(y) + 0.5f - 90) / 11;
+            float lvl = surfaceLevel(u * 0.9f, v * 0.9f, 0.08f, 0.5f, 0.3f, 12);
+            if (std::fabs(v - 0.1f - 0.3f * u * u) < 0.1f) lvl -= 0.22f;   // the plates' lap
+            if (std::fabs(v - 0.6f) < 0.09f && std::fabs(u) < 0.7f && int(float(x) + 0.5f) % 6 == 0) lvl += 0.35f;   // rivets
+            return int(ditheredShade(p.grey, lvl, x, y));
+        });
+    }
+    // Hair sticking out beside the helmet, over the ears.
+    for (int side = -1; side <= 1; side += 2)
+        paintArea(c, 0, 36, W - 1, 70, [&](int x, int y) {
+            const float s = float(side), d = (float(x) + 0.5f - CX) * s - head.rx + 3;
+            if (d < 0 || d > 9 - float(y - 36) * 0.12f) return -1;
+            return copperHair(p, 0.32f - 0.02f * d + strands(float(x), float(y), s * 0.5f, 10, 81) * 0.5f, x, y);
+        });
+    FaceLook look{p.skin, p.wood, p.wood, p.red};
+    look.browTilt = 1.4f;   // stern
+    look.shadowFrom = 38;
+    look.shadowDepth = 0.12f;
+    look.ears = false;
+    paintFace(c, head, look);
+    // A broad nose, reddened by the forge and the cold.
+    fillEllipse(c, CX, head.y + 0.42f * head.ry, 5.5f, 4.5f, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / 5.5f, v = (float(y) + 0.5f - head.y - 0.42f * head.ry) / 4.5f;
+        return int(ditheredShade(p.skin, surfaceLevel(u * 0.9f, v * 0.9f, 0.2f, 0.6f, 0.15f, 10) + 0.02f, x, y));
+    });
+    // Heavy brows, knitted.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = float(side), ex = CX + s * 0.4f * head.rx;
+        for (int k = 0; k < 16; ++k) {
+            const float t = float(k) / 15;
+            const float bx = ex + s * (t * 12 - 5), by = head.y - 4.5f - 2.5f * t + 1.5f * t * t;
+            for (int d = -1; d <= 2; ++d) c.set(int(bx), int(by) + d, uint8_t(copperHair(p, 0.32f - 0.06f * float(d), int(bx), int(by) + d)));
+        }
+    }
+    // The beard: broad as his chest, to his belt, a moustache over it and two braids
+    // bound in gold.
+    paintArea(c, int(CX) - 44, int(head.y), int(CX) + 44, H - 1, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / head.rx, v = (float(y) + 0.5f - head.y) / head.ry, au = std::fabs(u);
+        const float top = 0.5f - 0.3f * smoothstep(0.3f, 0.8f, au) - 0.4f * smoothstep(0.85f, 1.0f, au);
+        if (v < top || (v < top + 0.1f && bayer4(x, y) > (v - top) / 0.1f)) return -1;
+        const float half = 1.05f + 0.35f * smoothstep(0.4f, 1.6f, v) - 0.9f * smoothstep(2.6f, 3.4f, v);
+        if (au > half) return -1;
+        if (v > 0.68f && v < 0.82f && au < 0.3f) return -1;   // the lower lip
+        float lvl = surfaceLevel(u / half * 0.8f, (v - 1.0f) * 0.45f, 0.14f, 0.5f) * 0.95f;
+        lvl += strands(float(x), float(y), (float(x) - CX) * 0.2f, 10, 82) * 0.45f;
+        return copperHair(p, lvl, x, y);
+    });
+    paintArea(c, int(CX) - 30, int(head.y + 0.45f * head.ry), int(CX) + 30, int(head.y + 0.95f * head.ry), [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / head.rx, v = (float(y) + 0.5f - head.y) / head.ry, au = std::fabs(u);
+        const float mid = 0.58f + 0.35f * au * au;
+        if (au > 1.2f || std::fabs(v - mid) > 0.11f * (1.25f - au) || au < 0.05f) return -1;
+        return copperHair(p, 0.42f - 0.2f * u + strands(float(x), float(y), u * 10, 4, 83) * 0.4f, x, y);
+    });
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = float(side), bx = CX + s * 18;
+        for (int k = 0; k < 8; ++k) {
+            const float y = 80 + float(k) * 5;
+            const float lx = bx + s * float(k) * 0.3f + (k % 2 ? 0.8f : -0.8f);
+            fillEllipse(c, lx, y, 3.2f, 3.0f, [&](int x, int yy) {
+                const float u = (float(x) + 0.5f - lx) / 3.2f, v = (float(yy) + 0.5f - y) / 3.0f;
+                return copperHair(p, surfaceLevel(u * 0.9f, v * 0.9f, 0.12f, 0.55f) - (v > 0.55f ? 0.2f : 0.0f), x, yy);
+            });
+        }
+        litCapsule(c, bx - 4, 92, bx + 4, 92, 1.8f, 1.8f, p.gold, 0.8f, 0.5f);
+        litCapsule(c, bx - 4, 114, bx + 4, 114, 1.8f, 1.8f, p.gold, 0.8f, 0.5f);
+    }
+    // The iron helmet: a dome with a ridge, a brow band with rivets, and a nasal.
+    const float bandY = head.y - 0.42f * head.ry;
+    paintArea(c, int(CX - 30), 0, int(CX + 30), int(bandY) + 4, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / (head.rx * 1.18f), v = (float(y) + 0.5f - bandY) / 30;
+        if (u * u + v * v > 1 || v > 0.13f) return -1;
+        float lvl = surfaceLevel(u * 0.95f, v * 0.95f, 0.12f, 0.55f, 0.55f, 14);
+        if (std::fabs(u) < 0.06f) lvl += 0.18f;                 // the ridge
+        if (v > 0.0f) lvl = 0.5f - 0.2f * std::fabs(u) + (v > 0.09f ? -0.2f : 0.0f);   // the band
+        return int(ditheredShade(p.grey, lvl, x, y));
+    });
+    for (int k = -3; k <= 3; ++k) litEllipse(c, CX + float(k) * 7.5f, bandY + 2, 1.4f, 1.4f, p.gold, 0.8f, 0.5f);
+    fillPolygon(c, {{CX - 3, bandY}, {CX + 3, bandY}, {CX + 2, head.y + 6}, {CX - 2, head.y + 6}}, [&](int x, int y) {
+        return int(ditheredShade(p.grey, 0.6f - 0.15f * (float(x) - CX) - 0.004f * float(y), x, y));
+    });
+    outlineSprite(c, GAME_CONTOUR);
+    return c;
+}
 
 // ---- Hagen -------------------------------------------------------------------------
 

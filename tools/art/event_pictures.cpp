@@ -1,8 +1,8 @@
 // The pictures events bring into the view: the fall through a pit in four frames (the
-// shaft's walls rushing up, the light above shrinking to nothing), the people the party
-// meets ("RC" n ".QXB", a bust on colour 0 so the view may show around it), the event
-// pictures ("RE" n ".QXB", colour 0 transparent) and the hellish palette of effect 20.
-// The later halls' people and pictures are painted in event_people and event_scenes.
+// shaft's walls rushing up, the light above shrinking to nothing), the event pictures
+// ("RE" n ".QXB", colour 0 transparent) and the hellish palette of effect 20. The people
+// the party meets ("RC" n ".QXB") are painted in event_people, the later halls' pictures
+// in event_scenes.
 #include <array>
 #include <cmath>
 
@@ -50,43 +50,13 @@ Canvas paintFall(int frame) {
 
 Canvas paintCharacterPortrait(int person) {
     switch (person) {
+    case 1: return paintHermit();
+    case 2: return paintDwarf();
     case 3: return paintMerchant();
     case 4: return paintKingsGhost();
     case 5: return paintCaptiveSorceress();
-    case 6: return paintShadowLord();
-    default: break;
+    default: return paintShadowLord();
     }
-    const ArtPalette& p = P();
-    Canvas c(177, 121, 0);
-    const float cx = 88;
-    // Person 1: the hermit of the deep, grey-bearded in a brown hood; 2: the dwarf trader
-    // in his iron cap with a golden chain.
-    const bool hermit = person == 1;
-    const Ramp& robe = hermit ? p.wood : p.red;
-    litPolygon(c, {{cx - 62, 120}, {cx - 46, 74}, {cx + 46, 74}, {cx + 62, 120}}, robe, hermit ? 0.4f : 0.35f, 0.18f);
-    litEllipse(c, cx, 52, 24, 30, p.skin, 0.5f, 0.45f);
-    if (hermit) {
-        litEllipse(c, cx, 38, 34, 34, robe, 0.36f, 0.4f);
-        litEllipse(c, cx, 56, 22, 28, p.skin, 0.5f, 0.45f);
-        litPolygon(c, {{cx - 20, 62}, {cx + 20, 62}, {cx + 10, 112}, {cx, 118}, {cx - 10, 112}}, p.grey, 0.75f, 0.5f);
-        for (int i = 0; i < 9; ++i) drawLine(c, int(cx) - 16 + 4 * i, 66, int(cx) - 8 + 2 * i, 110, p.grey.at(9 + i % 3));
-    } else {
-        litEllipse(c, cx, 34, 27, 18, p.grey, 0.55f, 0.5f);
-        fillRect(c, int(cx) - 28, 36, int(cx) + 28, 40, p.grey.at(6));
-        litEllipse(c, cx, 56, 24, 24, p.skin, 0.5f, 0.45f);
-        litPolygon(c, {{cx - 24, 62}, {cx + 24, 62}, {cx + 18, 104}, {cx - 18, 104}}, p.red, 0.62f, 0.35f);   // red beard
-        for (int i = 0; i < 12; ++i) litEllipse(c, cx - 30 + 5.5f * float(i), 82 + std::fabs(float(i) - 5.5f) * 2, 2.2f, 2.2f, p.gold, 0.7f);
-        litEllipse(c, cx, 96, 6, 6, p.gold, 0.6f, 0.5f);
-    }
-    for (const float ex : {cx - 9, cx + 9}) {
-        fillEllipse(c, ex, 52, 4, 2.5f, solid(p.grey.at(14)));
-        fillEllipse(c, ex + 0.5f, 52, 1.6f, 1.8f, solid(GAME_CONTOUR));
-        drawLine(c, int(ex) - 5, 46, int(ex) + 4, 46 - (hermit ? 0 : 1), p.grey.at(hermit ? 12 : 5));
-    }
-    litPolygon(c, {{cx - 3, 52}, {cx + 3, 52}, {cx + 5, 64}, {cx - 5, 64}}, p.skin, 0.6f, 0.4f);
-    if (!hermit) fillRect(c, int(cx) - 7, 69, int(cx) + 7, 70, p.red.at(2));
-    outlineSprite(c, GAME_CONTOUR);
-    return c;
 }
 
 Canvas paintEventPicture(int n) {
