@@ -113,7 +113,17 @@ Canvas paintHermit() {
         if (lip < 1.2f) lvl += 0.12f * (1.2f - lip) / 0.2f * (px < hx ? 1.0f : 0.5f);
         return int(ditheredShade(p.wood, lvl, x, y));
     });
-    FaceLook look{p.skin, p.sky, p.grey, p.skin};
+    // His hand on the staff, knuckles lit, the sleeve falling back from the wrist.
+    fillPolygon(c, {{124, 100}, {130, 84}, {148, 84}, {156, 100}}, [&](int x, int y) {
+        return int(ditheredShade(p.wood, 0.4f - 0.005f * float(x - 124) + 0.06f * std::sin(float(x) * 0.4f) - 0.004f * float(y - 84), x, y));
+    });
+    for (int k = 0; k < 4; ++k) {
+        const float fy = 72 + float(k) * 3.2f;
+        litCapsule(c, 133, fy, 145, fy + 0.6f, 1.9f, 1.7f, p.skin, 0.5f, 0.45f);
+        c.set(134, int(fy), p.skin.at(12));
+    }
+    litCapsule(c, 132, 74, 138, 69, 1.8f, 1.6f, p.skin, 0.55f, 0.45f);   // the thumb over the fingers
+        FaceLook look{p.skin, p.sky, p.grey, p.skin};
     look.browTilt = -0.7f;   // kindly, and tired
     look.shadowFrom = 40;
     look.shadowDepth = 0.16f;
@@ -209,7 +219,7 @@ Canvas paintDwarf() {
     FaceLook look{p.skin, p.wood, p.wood, p.red};
     look.browTilt = 1.4f;   // stern
     look.shadowFrom = 38;
-    look.shadowDepth = 0.12f;
+    look.shadowDepth = 0.06f;
     look.ears = false;
     paintFace(c, head, look);
     // A broad nose, reddened by the forge and the cold.
@@ -222,8 +232,8 @@ Canvas paintDwarf() {
         const float s = float(side), ex = CX + s * 0.4f * head.rx;
         for (int k = 0; k < 16; ++k) {
             const float t = float(k) / 15;
-            const float bx = ex + s * (t * 12 - 5), by = head.y - 4.5f - 2.5f * t + 1.5f * t * t;
-            for (int d = -1; d <= 2; ++d) c.set(int(bx), int(by) + d, uint8_t(copperHair(p, 0.32f - 0.06f * float(d), int(bx), int(by) + d)));
+            const float bx = ex + s * (t * 13 - 6), by = head.y - 3 - 4.5f * t + 1.5f * t * t;
+            for (int d = -1; d <= 2; ++d) c.set(int(bx), int(by) + d, uint8_t(copperHair(p, 0.36f - 0.08f * float(d + 1), int(bx), int(by) + d)));
         }
     }
     // The beard: broad as his chest, to his belt, a moustache over it and two braids
@@ -243,7 +253,8 @@ Canvas paintDwarf() {
         const float u = (float(x) + 0.5f - CX) / head.rx, v = (float(y) + 0.5f - head.y) / head.ry, au = std::fabs(u);
         const float mid = 0.58f + 0.35f * au * au;
         if (au > 1.2f || std::fabs(v - mid) > 0.11f * (1.25f - au) || au < 0.05f) return -1;
-        return copperHair(p, 0.42f - 0.2f * u + strands(float(x), float(y), u * 10, 4, 83) * 0.4f, x, y);
+        const float edge = (v - mid) / (0.11f * (1.25f - au));
+        return copperHair(p, 0.46f - 0.12f * u - 0.18f * std::max(0.0f, edge) + strands(float(x), float(y), u * 10, 4, 83) * 0.35f, x, y);
     });
     for (int side = -1; side <= 1; side += 2) {
         const float s = float(side), bx = CX + s * 18;
