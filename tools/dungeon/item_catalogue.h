@@ -105,7 +105,8 @@ constexpr int16_t DAGGER = 16, SHORT_SWORD = 17, BROAD_SWORD = 18, BATTLE_AXE = 
 constexpr int16_t LEATHER_HELMET = 20, IRON_HELMET = 21, LEATHER_JERKIN = 22, MAIL_SHIRT = 23;
 constexpr int16_t BOOTS = 24, GLOVES = 25, WOODEN_SHIELD = 26;
 constexpr int16_t CROWN = 40;
-constexpr int16_t IRON_KEY = 48, BRASS_KEY = 49;
+constexpr int16_t IRON_KEY = 48, BRASS_KEY = 49, SILVER_KEY = 50, GOLD_KEY = 51, BONE_KEY = 52, COPPER_KEY = 53;
+constexpr int16_t CRYSTAL_KEY = 54, SKULL_KEY = 55;
 constexpr int16_t STONE = 94, RUNE_STONE = 95;
 constexpr int16_t scrollOfSpell(int spell) { return int16_t(64 + spell); }
 }  // namespace icon

@@ -22,7 +22,6 @@ namespace dungeon {
 
 namespace {
 
-constexpr int BONE_KEY_ICON = item_icon::FIRST_KEY + 4;
 constexpr int SHADOW_LORD_PORTRAIT = 6;  // "RC6.QXB"
 constexpr int RISING_ANIMATION = 3;      // "RP3.QXP"
 constexpr int CROWN_PICTURE = 3;         // "RE3.QXB"
@@ -123,7 +122,7 @@ S floor             // Morgrath's shadow
         },
         .events = {
             {.at = mark('W'), .kind = EVENT_MESSAGE, .p = {3, FILE, WELCOME, 1}},
-            {.at = mark('k'), .kind = EVENT_ICON_LOCK, .p = {mark('K'), BONE_KEY_ICON, 0, cell::DOOR2_OPEN}},
+            {.at = mark('k'), .kind = EVENT_ICON_LOCK, .p = {mark('K'), icon::BONE_KEY, 0, cell::DOOR2_OPEN}},
             {.at = mark('A'), .kind = EVENT_MESSAGE, .p = {8, 1, RISING_ANIMATION}},
             {.at = mark('B'), .kind = EVENT_MESSAGE, .p = {5, FILE, MORGRATH, SHADOW_LORD_PORTRAIT, 1, 1}},
             {.at = mark('C'), .kind = EVENT_TOGGLE_CELL, .p = {mark('A'), cell::FLOOR, cell::FLOOR}},

@@ -24,7 +24,6 @@ constexpr int MERCHANT_PORTRAIT = 3;  // "RC3.QXB"
 constexpr int WATER_SOUND = 2;        // "R2.REV"
 constexpr int COPPER_KEY_ITEM = 81;
 constexpr int REWARD_ITEM = 1;
-constexpr int16_t COPPER_KEY_ICON = item_icon::FIRST_KEY + 5;
 
 }  // namespace
 
@@ -102,7 +101,7 @@ a floor             // a mail shirt
         },
         .items = {
             // Hagen's until the trade.
-            {.number = COPPER_KEY_ITEM, .at = nowhere(), .icon = COPPER_KEY_ICON, .name = "KUPFERSCHLUESSEL",
+            {.number = COPPER_KEY_ITEM, .at = nowhere(), .icon = icon::COPPER_KEY, .name = "KUPFERSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 82, .at = mark('y'), .icon = icon::scrollOfSpell(8), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 8},
@@ -127,7 +126,7 @@ a floor             // a mail shirt
             {.at = mark('j'), .kind = EVENT_PUSH, .p = {EAST}},
             {.at = mark('g'), .kind = EVENT_MESSAGE, .p = {7, FILE, HAGEN_GREETING, MERCHANT_PORTRAIT, 1, 1}},
             {.at = mark('t'), .kind = EVENT_TRADE,
-             .p = {item_icon::LANTERN, MERCHANT_PORTRAIT, FILE, HAGEN_TALK, REWARD_ITEM, COPPER_KEY_ITEM, COPPER_KEY_ICON}},
+             .p = {item_icon::LANTERN, MERCHANT_PORTRAIT, FILE, HAGEN_TALK, REWARD_ITEM, COPPER_KEY_ITEM, icon::COPPER_KEY}},
             {.at = mark('k'), .kind = EVENT_ITEM_LOCK, .p = {mark('K'), COPPER_KEY_ITEM, 0, cell::DOOR1_OPEN}},
             {.at = mark('q'), .kind = EVENT_MESSAGE, .p = {3, FILE, SHAFT, 1}},
             {.at = mark('L'), .kind = EVENT_TOGGLE_CELL, .p = {mark('P'), cell::PIT, cell::FLOOR}},

@@ -24,7 +24,6 @@ constexpr int TAPESTRIES = 1;  // "RSC1.PEM": tapestries and the stone mask
 constexpr int SCENE_SLOT_WALL = 1;
 constexpr int CHIME = 0;  // "R0.REV"
 constexpr int GOLD_KEY_ITEM = 91;
-constexpr int16_t GOLD_KEY_ICON = item_icon::FIRST_KEY + 3;  // the armouries' vault asks for it
 constexpr int16_t MASK_WEST = cell::PICTURE_B + WEST;
 
 }  // namespace
@@ -99,7 +98,7 @@ y floor             // a ruby
         },
         .items = {
             // In the sarcophagus until the party takes it.
-            {.number = GOLD_KEY_ITEM, .at = nowhere(), .icon = GOLD_KEY_ICON, .name = "GOLDSCHLUESSEL",
+            {.number = GOLD_KEY_ITEM, .at = nowhere(), .icon = icon::GOLD_KEY, .name = "GOLDSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 92, .at = mark('s'), .icon = icon::scrollOfSpell(10), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 10},

@@ -25,7 +25,6 @@ constexpr int SCENE_SLOT_OBJECT = 0, SCENE_SLOT_WALL = 1;
 constexpr int CHORD = 15;  // "R15.REV"
 constexpr int PUZZLE_LOCK = 1;
 constexpr int BOLT = 1;
-constexpr int16_t GOLD_KEY_ICON = item_icon::FIRST_KEY + 3;  // the key of the crypts below
 
 }  // namespace
 
@@ -133,7 +132,7 @@ y floor             // a potion
             {.at = mark('N'), .kind = EVENT_MESSAGE, .p = {2, FILE, SMITH_NOTES}},
             {.at = mark('W'), .kind = EVENT_SCENE_PICTURE, .p = {SHIELDS, SCENE_SLOT_WALL}},
             {.at = mark('1'), .kind = EVENT_MESSAGE, .p = {2, FILE, KINGS_SHIELD}},
-            {.at = mark('k'), .kind = EVENT_ICON_LOCK, .p = {mark('V'), GOLD_KEY_ICON, 0, cell::DOOR2_OPEN}},
+            {.at = mark('k'), .kind = EVENT_ICON_LOCK, .p = {mark('V'), icon::GOLD_KEY, 0, cell::DOOR2_OPEN}},
             {.at = mark('S'), .kind = EVENT_SOUND, .p = {0, CHORD, 1, 1}},
             // Left, then right, then the middle: buttons 1, 2, 3 at places 1, 3, 2.
             {.at = mark('C'), .kind = EVENT_PUZZLE, .p = {PUZZLE_LOCK, mark('C'), 1, 3, 2}},

@@ -20,7 +20,7 @@ namespace dungeon {
 
 namespace {
 
-constexpr int CRYSTAL_KEY_ITEM = 125, CRYSTAL_KEY_ICON = item_icon::FIRST_KEY + 6;
+constexpr int CRYSTAL_KEY_ITEM = 125;
 constexpr int SHIELD_PICTURES = 3;  // "RSC3.PEM": the shield trophies on the hall's walls
 constexpr int SCENE_SLOT_WALL = 1;
 constexpr int PUZZLE_LOCK = 1;
@@ -115,7 +115,7 @@ K floor             // the armoury's captains
             {.number = 124, .at = mark('B'), .icon = item_icon::IRON_BOOTS, .name = "EISENSTIEFEL",
              .itemClass = item_class::BOOTS, .value = 4},
             // In the armoury's chest until the party takes it.
-            {.number = CRYSTAL_KEY_ITEM, .at = nowhere(), .icon = CRYSTAL_KEY_ICON, .name = "KRISTALLSCHLUESSEL",
+            {.number = CRYSTAL_KEY_ITEM, .at = nowhere(), .icon = icon::CRYSTAL_KEY, .name = "KRISTALLSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 126, .at = mark('s'), .icon = icon::scrollOfSpell(11), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 11},

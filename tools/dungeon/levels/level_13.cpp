@@ -20,7 +20,7 @@ namespace dungeon {
 
 namespace {
 
-constexpr int SKULL_KEY_ITEM = 133, SKULL_KEY_ICON = item_icon::FIRST_KEY + 7;
+constexpr int SKULL_KEY_ITEM = 133;
 constexpr int STATUES = 50, TAPESTRIES = 1;  // "RSC50.PEM", "RSC1.PEM"
 constexpr int SCENE_SLOT_OBJECT = 0, SCENE_SLOT_WALL = 1;
 constexpr int THRONE_HALL = 2;  // "RP2.QXP"
@@ -113,7 +113,7 @@ w lever-floor-swing // the chapel's lever swings between two states from here
             {.number = 132, .at = mark('a'), .icon = item_icon::GREAT_HELM, .name = "TOPFHELM",
              .itemClass = item_class::HELMET, .value = 5},
             // In the treasury's chest until the party takes it.
-            {.number = SKULL_KEY_ITEM, .at = nowhere(), .icon = SKULL_KEY_ICON, .name = "TOTENKOPFSCHLUESSEL",
+            {.number = SKULL_KEY_ITEM, .at = nowhere(), .icon = icon::SKULL_KEY, .name = "TOTENKOPFSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 134, .at = mark('S'), .icon = icon::scrollOfSpell(14), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 14},

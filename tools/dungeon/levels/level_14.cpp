@@ -22,7 +22,6 @@ namespace dungeon {
 namespace {
 
 constexpr int ALDRIC_PORTRAIT = 4;  // "RC4.QXB"
-constexpr int SKULL_KEY_ICON = item_icon::FIRST_KEY + 7;
 constexpr int SCROLL_OF_FOOD_MODEL = 144;
 constexpr int PUZZLE_WIRES = 2;
 constexpr int STRIKE = 1;  // the liches' curse: a blow on one of the party
@@ -143,7 +142,7 @@ r floor             // liches
             {.at = mark('Z'), .kind = EVENT_TELEPORT, .p = {cellNo(BEFORE_THE_BOARD), WEST, 0}},
             {.at = mark('d'), .kind = EVENT_MESSAGE, .p = {2, FILE, CURSE_WARNING}},
             {.at = mark('e'), .kind = EVENT_SPECIAL_EFFECT, .p = {STRIKE, 1}},
-            {.at = mark('k'), .kind = EVENT_ICON_LOCK, .p = {mark('D'), SKULL_KEY_ICON, 0, cell::DOOR2_OPEN}},
+            {.at = mark('k'), .kind = EVENT_ICON_LOCK, .p = {mark('D'), icon::SKULL_KEY, 0, cell::DOOR2_OPEN}},
             {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, FIRE_BOLT, 0, 9}},
         },
     };
