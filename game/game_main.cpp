@@ -65,13 +65,13 @@ char dataSetLetterFrom(long code) {
 // The start check's lists: the program's own, then the data tables under the names
 // they are opened by, the data-set letter applied.
 bool startFilesFound() {
-    constexpr std::size_t NEEDED_TABLES = 3;
-    static const char* needed[std::size(program_files::GAME_NEEDED) + NEEDED_TABLES];
+    constexpr DataFileName NEEDED_TABLES[] = {ITEM_FILE, MONSTER_FILE, DUNGEON_FILE};
+    static const char* needed[std::size(program_files::GAME_NEEDED) + std::size(NEEDED_TABLES)];
     static const char* skippable[std::size(program_files::GAME) + LEVEL_COUNT];
-    static char eventFiles[LEVEL_COUNT][12 + 5 + 4 + 1];   // as long as the format lets them be
+    static char eventFiles[LEVEL_COUNT][LEVEL_EVENT_FILE_NAME_SIZE];
     std::size_t n = 0;
     for (const char* name : program_files::GAME_NEEDED) needed[n++] = name;
-    for (const DataFileName table : {ITEM_FILE, MONSTER_FILE, DUNGEON_FILE}) needed[n++] = dataFileNames[table];
+    for (const DataFileName table : NEEDED_TABLES) needed[n++] = dataFileNames[table];
     n = 0;
     for (const char* name : program_files::GAME) skippable[n++] = name;
     for (std::size_t level = 0; level < LEVEL_COUNT; ++level) {
