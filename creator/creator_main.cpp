@@ -37,7 +37,7 @@ void endCreator() {
 }
 
 int creatorMain() {
-    if (!requiredFilesPresent(program_files::CREATOR)) return 0;
+    if (!startFilesPresent(program_files::CREATOR_NEEDED, program_files::CREATOR)) return 0;
     setProgramExitPath(endCreator);
     dosSrand(dosTimeOfDay());
     screenPointer = FarPtr{VGA_SEGMENT, 0};

@@ -3,8 +3,10 @@
 // and the EMS pages the same way the quit field does.
 #include "game_main.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "cmf_sequencer.h"
 #include "combat.h"
@@ -50,13 +52,36 @@ void refuseToRun(const char* message) {
     dosPutText("\n");
 }
 
-// The letter is written into file names: only a letter keeps them names of the
-// current directory.
+// The letter is written into file names: a character no DOS file name can hold (or
+// 0, which would end the names) would make them no names of the current directory.
+// DOS keeps names in capitals.
 char dataSetLetterFrom(long code) {
-    const char c = char(code & 0xFF);
+    const uint8_t c = uint8_t(code & 0xFF);
     if (c >= 'a' && c <= 'z') return char(c - 'a' + 'A');
-    if (c >= 'A' && c <= 'Z') return c;
-    return 'R';
+    if (c <= ' ' || c == 0x7F || std::strchr("\"*+,./:;<=>?[\\]|", c)) return 'R';
+    return char(c);
+}
+
+// The start check's lists: the program's own, then the data tables under the names
+// they are opened by, the data-set letter applied.
+bool startFilesFound() {
+    constexpr DataFileName NEEDED_TABLES[] = {ITEM_FILE, MONSTER_FILE, DUNGEON_FILE};
+    static const char* needed[std::size(program_files::GAME_NEEDED) + std::size(NEEDED_TABLES)];
+    static const char* skippable[std::size(program_files::GAME) + LEVEL_COUNT];
+    static char eventFiles[LEVEL_COUNT][LEVEL_EVENT_FILE_NAME_SIZE];
+    std::size_t n = 0;
+    for (const char* name : program_files::GAME_NEEDED) needed[n++] = name;
+    for (const DataFileName table : NEEDED_TABLES) needed[n++] = dataFileNames[table];
+    n = 0;
+    for (const char* name : program_files::GAME) skippable[n++] = name;
+    for (std::size_t level = 0; level < LEVEL_COUNT; ++level) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%u", unsigned(level));
+        std::snprintf(eventFiles[level], sizeof eventFiles[level], LEVEL_EVENT_FILE_FORMAT,
+                      dataFileNames[EVENT_FILE_BASE], number);
+        skippable[n++] = eventFiles[level];
+    }
+    return startFilesPresent(needed, skippable);
 }
 
 void resetMember(uint8_t index) {
@@ -179,13 +204,13 @@ int gameMain(int argc, char** argv) {
         dosGetch();
         return 0;
     }
+    takeCommandLine(argc, argv);
     // Without all three members every new game would be lost at once, over and over.
     if (!partyFileComplete()) {
         refuseToRun(PARTY_MISSING_MESSAGE);
         return 0;
     }
-    if (!requiredFilesPresent(program_files::GAME)) return 0;
-    takeCommandLine(argc, argv);
+    if (!startFilesFound()) return 0;
     tuneForProcessor();
     dosSrand(dosTimeOfDay());
     setProgramExitPath(exitGame);

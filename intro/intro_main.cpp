@@ -58,7 +58,7 @@ int introMain(int argc, char** argv) {
         refuseToRun();
         return 0;
     }
-    if (!requiredFilesPresent(program_files::INTRO)) return 0;
+    if (!startFilesPresent(program_files::INTRO_NEEDED, program_files::INTRO)) return 0;
     setProgramExitPath(endIntro);
     screenPointer = FarPtr{VGA_SEGMENT, 0};
     dosSrand(dosTimeOfDay());

@@ -1,7 +1,9 @@
-// The files each program loads from the current directory, by name: the list its
+// The files each program loads from the current directory, by name: the lists its
 // start-up check walks before it touches the screen or any file, and that the data-set
-// builder's table must cover. Files a program writes or does without ("RPGSOU.INF",
-// creator's "RPARTY.DAT") are not among them; game's own party check comes first.
+// builder's table must cover. `..._NEEDED` are the files a program cannot start without;
+// the others its loaders skip when missing. Files a program writes or does without
+// ("RPGSOU.INF", creator's "RPARTY.DAT") are not among them; game's own party check
+// comes first.
 #pragma once
 
 #include "party_file_layout.h"
@@ -16,26 +18,33 @@ constexpr const char* PARTY = PARTY_FILE_NAME;
 constexpr const char* ITEMS = "RGEG.DAT";
 constexpr const char* MONSTERS = "RMON.DAT";
 constexpr const char* DUNGEON = "RDUN.DAT";
+constexpr const char* LEVEL_EVENTS_BASE = "RACT";   // + level in decimal + ".DUN"
 }  // namespace data_file
 
 namespace program_files {
 
+// Without its font a program can show nothing it writes: its one needed file.
+inline constexpr const char* INTRO_NEEDED[] = {data_file::INTRO_FONT};
 inline constexpr const char* INTRO[] = {
-    data_file::INTRO_FONT, data_file::INTRO_SONG, "RPGSOU.QXP",  "KVT0.QXP",    "KVT1.QXP",    "KVT2.QXP",
-    "RPGT000.QXP",         "RPGT001.QXP",         "RPGT002.QXP", "RPGT003.QXP", "RPGT004.QXP", "RPGT005.QXP",
-    "RPGT006.QXP",         "RPGT007.QXP",         "RPGT008.QXP", "RPGT009.QXP", "RPGT010.QXP", "RPGT011.QXP",
-    "RPGT012.QXP",         "RPGT013.QXP",         "RPGT014.QXP", "RPGT015.QXP", "RPGT016.QXP", "RPGT017.QXP",
-    "RPGT019.QXP",         "RPGT020.QXP",         "RPGT021.QXP",
+    data_file::INTRO_SONG, "RPGSOU.QXP",  "KVT0.QXP",    "KVT1.QXP",    "KVT2.QXP",    "RPGT000.QXP",
+    "RPGT001.QXP",         "RPGT002.QXP", "RPGT003.QXP", "RPGT004.QXP", "RPGT005.QXP", "RPGT006.QXP",
+    "RPGT007.QXP",         "RPGT008.QXP", "RPGT009.QXP", "RPGT010.QXP", "RPGT011.QXP", "RPGT012.QXP",
+    "RPGT013.QXP",         "RPGT014.QXP", "RPGT015.QXP", "RPGT016.QXP", "RPGT017.QXP", "RPGT019.QXP",
+    "RPGT020.QXP",         "RPGT021.QXP",
 };
 
-inline constexpr const char* CREATOR[] = {data_file::CREATOR_FONT, "tgw001.qxp", "tgw002.qxp", "tgw003.qxp"};
+inline constexpr const char* CREATOR_NEEDED[] = {data_file::CREATOR_FONT};
+inline constexpr const char* CREATOR[] = {"tgw001.qxp", "tgw002.qxp", "tgw003.qxp"};
 
 // The files the game loads at start-up and on every level; the pictures of events and
 // screens that only some levels use are left to their loaders, which skip a missing one.
-// The tables carry the default data-set letter.
+// Its data tables are asked for by the names it opens them by, the data-set letter
+// applied: the item, monster and map tables are needed, the event table of each level
+// is skipped as the pictures are.
+inline constexpr const char* GAME_NEEDED[] = {data_file::GAME_FONT};
 inline constexpr const char* GAME[] = {
-    data_file::GAME_FONT, "CHARA0.PIC", "CHARA1.PIC", "CHARA2.PIC", "CHARA3.PIC", "CHARA4.PIC", "CHARA5.PIC",
-    "RKIT0.QXP", "RKIT1.QXP", "RKIT1a.QXP", "RKIT2.QXP",
+    "CHARA0.PIC", "CHARA1.PIC", "CHARA2.PIC", "CHARA3.PIC", "CHARA4.PIC", "CHARA5.PIC",
+    "RKIT0.QXP", "RKIT1.QXP", "RKIT2.QXP",
     "RSC50.PEM", "RSC1.PEM", "RF1.PIC", "RF2.PIC", "RF3.PIC", "RF4.PIC", "RF5.PIC", "RF6.PIC", "REX1.PIC",
     "GEG1.PIC", "GEG2.PIC", "GEG3.PIC", "EMS19.PIC", "RPG001.PIC", "RKNALL.PEM", "RKISTE.PEM",
     "RPGB0.PEM", "RPGB1.PEM", "RPGB2.PEM",
@@ -50,9 +59,6 @@ inline constexpr const char* GAME[] = {
     "R0.REV", "R2.REV", "R3.REV", "R14.REV", "R15.REV",
     "RPG000.CMF", "RPG001.CMF", "RPG002.CMF", "RPG003.CMF", "RPG005.CMF", "RPG009.CMF", "RPG010.CMF",
     "RPG013.CMF", data_file::INTRO_SONG_UNPLAYED,
-    data_file::ITEMS, data_file::MONSTERS, data_file::DUNGEON,
-    "RACT0.DUN", "RACT1.DUN", "RACT2.DUN", "RACT3.DUN", "RACT4.DUN", "RACT5.DUN", "RACT6.DUN", "RACT7.DUN",
-    "RACT8.DUN", "RACT9.DUN", "RACT10.DUN", "RACT11.DUN", "RACT12.DUN", "RACT13.DUN", "RACT14.DUN", "RACT15.DUN",
 };
 
 }  // namespace program_files

@@ -12,6 +12,7 @@
 
 #include "audio.h"
 #include "clock.h"
+#include "cp437.h"
 #include "host.h"
 #include "keyboard.h"
 #include "machine.h"
@@ -206,6 +207,12 @@ void dosDelay(unsigned milliseconds) {
 }
 
 void setExitInterceptor(ExitInterceptor interceptor) { exitInterceptor = interceptor; }
+
+void dosPutError(const char* text) {
+    spendTime(IO_ACCESS_COST_NS);
+    std::fputs(cp437ToUtf8(text).c_str(), stderr);
+    std::fflush(stderr);
+}
 
 [[noreturn]] void dosExit(int code) {
     if (exitInterceptor) exitInterceptor(code);

@@ -63,6 +63,10 @@ void dosDelay(unsigned milliseconds);
 // exits with `code`.
 [[noreturn]] void dosExit(int code);
 
+// DOS's standard error handle: the terminal the program was started from, at once and
+// whatever mode the screen is in (the text console reaches it only at the end).
+void dosPutError(const char* text);
+
 // Tests replace the process exit (for example with a throw) to observe a program's end.
 using ExitInterceptor = void (*)(int code);
 void setExitInterceptor(ExitInterceptor interceptor);

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "program_files.h"
+
 PartyMember partyMembers[PARTY_SIZE];
 ItemRecord items[ITEM_RECORD_COUNT];
 char itemNames[ITEM_NAME_COUNT][ITEM_NAME_SIZE];
@@ -57,8 +59,8 @@ constexpr int16_t NORMAL_MONSTER_ATTACK_THRESHOLD = 9600;
 constexpr uint8_t NORMAL_ATTACK_COOLDOWN = 30;
 constexpr uint8_t NORMAL_SPELL_COOLDOWN = 50;
 constexpr uint8_t NORMAL_PROJECTILE_STEP_DIVIDER = 2;
-constexpr const char* DATA_FILE_DEFAULTS[DATA_FILE_NAMES] = {"RGEG.DAT", "RMON.DAT", "RDUN.DAT",
-                                                            "RACT",     "*.RGM",    ".RGM"};
+constexpr const char* DATA_FILE_DEFAULTS[DATA_FILE_NAMES] = {
+    data_file::ITEMS, data_file::MONSTERS, data_file::DUNGEON, data_file::LEVEL_EVENTS_BASE, "*.RGM", ".RGM"};
 // Where the letter goes in each name: after the "*" and the "." of the save names.
 constexpr int DATA_SET_LETTER_POSITION[DATA_FILE_NAMES] = {0, 0, 0, 0, 2, 1};
 }  // namespace

@@ -167,6 +167,9 @@ extern uint8_t projectileStepDivider;
 // written over their leading "R".
 extern char dataFileNames[DATA_FILE_NAMES][DATA_FILE_NAME_SIZE];
 enum DataFileName : uint8_t { ITEM_FILE, MONSTER_FILE, DUNGEON_FILE, EVENT_FILE_BASE, SAVE_PATTERN, SAVE_EXTENSION };
+// A level's event table: dataFileNames[EVENT_FILE_BASE], the level in decimal, ".DUN".
+constexpr const char LEVEL_EVENT_FILE_FORMAT[] = "%.12s%.5s.DUN";
+constexpr std::size_t LEVEL_EVENT_FILE_NAME_SIZE = 12 + 5 + 4 + 1;   // the longest it writes, terminated
 
 // Puts the letter over the leading "R" of each name (character 2 of "*.RGM", 1 of ".RGM").
 void applyDataSetLetter(char letter);

@@ -66,7 +66,7 @@ void selectLevel(uint8_t n) {
 
 void loadLevelEventTable() {
     std::snprintf(messageLines[0], MESSAGE_LINE_SIZE, "%u", unsigned(currentLevel));
-    std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, "%.12s%.5s.DUN", dataFileNames[EVENT_FILE_BASE], messageLines[0]);
+    std::snprintf(messageLines[1], MESSAGE_LINE_SIZE, LEVEL_EVENT_FILE_FORMAT, dataFileNames[EVENT_FILE_BASE], messageLines[0]);
     loadLevelEvents(messageLines[1]);
 }
 

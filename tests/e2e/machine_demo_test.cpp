@@ -22,6 +22,17 @@ TEST(HeadlessHost, ScriptedClickAndKeyGiveTheGoldenPictureAndConsole) {
     EXPECT_NE(run.output.find("TASTE 120 GEDRÜCKT."), std::string::npos) << run.output;
 }
 
+// A developer runs one test binary by hand, without the variable CTest sets: its goldens
+// are found all the same.
+TEST(HeadlessHost, GoldensAreFoundWithoutTheVariableCTestSets) {
+    const char* set = std::getenv("QOR_SOURCE_DIR");
+    const std::string saved = set ? set : "";
+    unsetenv("QOR_SOURCE_DIR");
+    const bool found = fileExists(sourcePath("tests/e2e/golden/machine_demo_marked.png"));
+    if (set) setenv("QOR_SOURCE_DIR", saved.c_str(), 1);
+    EXPECT_TRUE(found);
+}
+
 TEST(HeadlessHost, ProgramEndsByItsExitPathWhenTheScriptIsUsedUp) {
     std::string dir = freshTestDir("machine-demo-end");
     ProgramRun run = runProgram("qor_machine_demo", "", "at 100 move 5 5\n", dir);

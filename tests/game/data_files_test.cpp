@@ -340,15 +340,20 @@ void takeArguments(std::vector<std::string> args) {
     takeCommandLine(int(args.size()), argv.data());
 }
 
-TEST_F(DataFilesTest, DataSetLetterAcceptsOnlyLettersAndFoldsLowerCase) {
+// Any character a DOS file name can hold is a data-set letter, digits among them; 0 and
+// the characters no name can hold leave "R".
+TEST_F(DataFilesTest, DataSetLetterIsAnyCharacterOfADosNameFoldedToCapitals) {
     struct Case {
         const char* code;
         char letter;
     };
     const Case cases[] = {
-        {"83", 'S'},  {"115", 'S'}, {"65", 'A'},  {"90", 'Z'},  {"97", 'A'}, {"122", 'Z'}, {"339", 'S'},
-        {"0", 'R'},   {"47", 'R'},  {"92", 'R'},  {"58", 'R'},  {"46", 'R'}, {"42", 'R'},  {"63", 'R'},
-        {"64", 'R'},  {"91", 'R'},  {"96", 'R'},  {"123", 'R'}, {"S", 'R'},  {"256", 'R'}, {"-173", 'S'},
+        {"83", 'S'},  {"115", 'S'}, {"65", 'A'},  {"90", 'Z'},  {"97", 'A'},  {"122", 'Z'}, {"339", 'S'},
+        {"48", '0'},  {"57", '9'},  {"51", '3'},  {"64", '@'},  {"95", '_'},  {"33", '!'},  {"45", '-'},
+        {"126", '~'}, {"96", '`'},  {"123", '{'}, {"-173", 'S'}, {"0", 'R'},  {"S", 'R'},   {"256", 'R'},
+        {"1", 'R'},   {"31", 'R'},  {"32", 'R'},  {"127", 'R'}, {"34", 'R'},  {"42", 'R'},  {"43", 'R'},
+        {"44", 'R'},  {"46", 'R'},  {"47", 'R'},  {"58", 'R'},  {"59", 'R'},  {"60", 'R'},  {"61", 'R'},
+        {"62", 'R'},  {"63", 'R'},  {"91", 'R'},  {"92", 'R'},  {"93", 'R'},  {"124", 'R'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("letter code ") + c.code);

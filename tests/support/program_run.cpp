@@ -48,8 +48,9 @@ std::vector<int16_t> readWavSamples(const std::string& path) {
 }
 
 std::string sourcePath(const std::string& relative) {
+    // CTest sets the variable; a test binary run by hand finds the tree it was built from.
     const char* root = std::getenv("QOR_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/" + relative;
+    return std::string(root ? root : QOR_SOURCE_TREE).append("/").append(relative);
 }
 
 std::string freshTestDir(const std::string& name) {

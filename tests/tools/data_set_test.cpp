@@ -6,7 +6,9 @@
 #include <dirent.h>
 #include <strings.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -168,17 +170,36 @@ std::string layoutProblem(FileLayout layout, const Bytes& f) {
 
 // A file a program asks for at its start that the builder does not write would keep that
 // program from ever starting on our data set.
+const struct {
+    const char* program;
+    std::span<const char* const> needed, skippable;
+} START_LISTS[] = {{"intro", program_files::INTRO_NEEDED, program_files::INTRO},
+                   {"creator", program_files::CREATOR_NEEDED, program_files::CREATOR},
+                   {"game", program_files::GAME_NEEDED, program_files::GAME}};
+
 TEST(DataSetTest, TheTableCoversEveryFileAProgramAsksForAtItsStart) {
-    const struct {
-        const char* program;
-        std::span<const char* const> required;
-    } programs[] = {{"intro", program_files::INTRO}, {"creator", program_files::CREATOR}, {"game", program_files::GAME}};
-    for (const auto& p : programs)
-        for (const char* name : p.required) {
-            bool listed = false;
-            for (const ProgramFile& file : PROGRAM_FILES) listed = listed || std::string_view(file.name) == name;
-            EXPECT_TRUE(listed) << name << ", asked for by " << p.program;
-        }
+    for (const auto& p : START_LISTS)
+        for (const auto& list : {p.needed, p.skippable})
+            for (const char* name : list) {
+                bool listed = false;
+                for (const ProgramFile& file : PROGRAM_FILES) listed = listed || std::string_view(file.name) == name;
+                EXPECT_TRUE(listed) << name << ", asked for by " << p.program;
+            }
+}
+
+// DOS matches names without regard to case: two spellings of one file would count it
+// twice when it is missing.
+TEST(DataSetTest, NoFileStandsTwiceInAProgramsStartLists) {
+    for (const auto& p : START_LISTS) {
+        std::map<std::string, std::string> seen;   // upper case -> as listed
+        for (const auto& list : {p.needed, p.skippable})
+            for (const char* name : list) {
+                std::string key(name);
+                for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
+                const auto [at, fresh] = seen.emplace(key, name);
+                EXPECT_TRUE(fresh) << name << " and " << at->second << ", asked for by " << p.program;
+            }
+    }
 }
 
 TEST(DataSetTest, BuilderWritesEveryFileOfEveryProgram) {
