@@ -26,16 +26,18 @@ std::vector<Message> level2Texts() {
                                  "Brücke, und ihr könnt den Abgrund queren.",
                              },
                              true};
-    t[text2::SIGRUN_WATCHWORD] = {{
-                                      "Hört noch dies: Drunten hausen die Diener",
-                                      "des Schattenkultes. Ihr Tor öffnet nur, wer",
-                                      "den Namen ihres Herrn nennt: MORGRATH.",
-                                      "Er ist es, der die Krone der Tiefe hütet.",
-                                  },
-                                  true};
     t[text2::SIGRUN_OFFER] = {{
-        "Gebt mir das Amulett, und geht mit meinem",
-        "Segen. Ich folge euch, sobald ich kann.",
+                                  "Gebt mir das Amulett, und geht mit meinem",
+                                  "Segen. Ich folge euch, sobald ich kann.",
+                              },
+                              true};
+    t[text2::SIGRUN_WATCHWORD] = {{
+        "Und zum Dank hört dies: Drunten hausen die",
+        "Diener des Schattenkultes. Ihr Tor öffnet nur,",
+        "wer den Namen ihres Herrn nennt: MORGRATH.",
+        "Er ist es, der die Krone der Tiefe hütet.",
+        "",
+        "(Mit der rechten Maustaste geht ihr weiter.)",
     }};
     t[text2::BRIDGE_TABLET] = {{
         "In die Tafel am Abgrund ist gemeißelt:",
@@ -49,11 +51,11 @@ std::vector<Message> level2Texts() {
         "Geht langsam. Seht nicht hinab.",
     }};
     t[text2::CRYPT] = {{
-        "Knochen bedecken den Boden der Gruft, und",
-        "ein fahles Licht zieht zwischen den Pfeilern",
-        "umher. Es riecht nach Moder und altem Tod.",
+        "Die Gruft der Gespenster ist leer und kalt.",
+        "Ein fahles Licht zieht an den Wänden entlang,",
+        "und es riecht nach Moder und altem Tod.",
         "",
-        "Irgendwo hier muß Sigruns Amulett liegen.",
+        "Was die Gespenster rauben, tragen sie hierher.",
     }};
     return t;
 }
