@@ -64,6 +64,7 @@ enum : int {
     SIGRUN_WATCHWORD,
     BRIDGE_TABLET,
     CRYPT,
+    BRIDGE_BAN,
     COUNT
 };
 }  // namespace text2

@@ -1,5 +1,5 @@
 // Level 2's messages: Sigrun's call from her cage and her bargain (with the cult's
-// watchword), the tablet at the bridge and the crypt of the wraiths.
+// watchword), the tablet at the bridge, the ban felt at its head and the crypt of the wraiths.
 #include "level_texts.h"
 
 namespace dungeon {
@@ -49,6 +49,12 @@ std::vector<Message> level2Texts() {
         "empfängt das Feld der Knochen.",
         "",
         "Geht langsam. Seht nicht hinab.",
+    }};
+    t[text2::BRIDGE_BAN] = {{
+        "Im Westen spannt sich die schmale Brücke über",
+        "den Abgrund. Doch auf ihr liegt ein eisiger",
+        "Hauch: der Bann der Schatten. Kein Schritt",
+        "führt hinüber, solange ihn niemand bricht.",
     }};
     t[text2::CRYPT] = {{
         "Die Gruft der Gespenster ist leer und kalt.",
