@@ -9,6 +9,7 @@
 #include <map>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -369,8 +370,9 @@ TEST_F(DungeonTest, ItemsLieWhereThePartyCanPickThemUp) {
         EXPECT_LE(name.size(), 20u) << "name " << n << " " << name;
         for (char c : name) {
             const uint8_t code = uint8_t(c);
-            const bool drawn = c == ' ' || (code < 0x80 && font[code] != Glyph{});
-            EXPECT_TRUE(drawn && !(c >= 'a' && c <= 'z'))
+            const bool drawn = c == ' ' || font[code] != Glyph{};
+            const bool small = (c >= 'a' && c <= 'z') || code == 0x84 || code == 0x94 || code == 0x81;  // ä ö ü
+            EXPECT_TRUE(drawn && !small)
                 << "name " << n << " \"" << name << "\": '" << c << "'";
         }
     }
@@ -543,6 +545,31 @@ TEST_F(DungeonTest, EveryMessageAnEventShowsExistsAndFitsItsScreen) {
             }
         }
     EXPECT_GT(shown, 0) << "no event shows a message";
+}
+
+// The player renames the party in the creator, so no message may call a member by the
+// starting party's names.
+TEST_F(DungeonTest, NoMessageNamesAMemberOfTheStartingParty) {
+    const Bytes party = readFileBytes(dataPath(b().dir, PARTY_FILE_NAME));
+    ASSERT_EQ(party.size(), PARTY_FILE_SIZE);
+    std::vector<std::string> names;
+    for (size_t k = 0; k < PARTY_SIZE; ++k) {
+        std::string name;
+        for (size_t i = 0; i < PARTY_NAME_SIZE && party[k * PARTY_MEMBER_SIZE + party_offset::NAME + i]; ++i)
+            name += char(std::toupper(party[k * PARTY_MEMBER_SIZE + party_offset::NAME + i]));
+        ASSERT_FALSE(name.empty()) << "member " << k;
+        names.push_back(name);
+    }
+    for (int level = 0; level < 16; ++level) {
+        const MessageFileRead f = readMessageFile(dataPath(b().dir, "R" + std::to_string(level) + ".MES"));
+        for (size_t m = 0; m < f.records.size(); ++m)
+            for (std::string line : f.records[m].lines) {
+                for (char& c : line) c = char(std::toupper(uint8_t(c)));
+                for (const std::string& name : names)
+                    EXPECT_EQ(line.find(name), std::string::npos)
+                        << "R" << level << ".MES record " << m << " names " << name << ": " << line;
+            }
+    }
 }
 
 // The pictures, scene pages and sounds that events load by number.

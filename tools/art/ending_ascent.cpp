@@ -1,5 +1,5 @@
-// The ending's way up: the stair out of the crown hall, the sixteen levels cut open with
-// the heroes' road through them, the last corridor with daylight at its end, the gate
+// The ending's way up: the stair out of the crown hall, the mountain's levels cut open with
+// the heroes' road through the deep ones, the last corridor with daylight at its end, the gate
 // seen from within against the dawn, and the heroes outside it with the crown held high.
 #include <cmath>
 #include <cstdio>
@@ -82,31 +82,48 @@ Canvas paintLongClimb() {
     roughRock(c, {0, 97, 319, 199}, p.earth, 124, 0.2f, 1.0f);
     meadow(c, {0, 94, 319, 98}, p.green, 125, 0.25f, 0.2f);
     dungeonGate(c, 160, 98, 12, 16, p, true, 0.0f);
-    // Sixteen levels, each a hall of its own width, the stairs at alternate ends.
-    constexpr int LEVELS = 16, TOP = 104, PITCH = 6, HERE = 5;
+    // The mountain's levels as the automap counts them: the crown hall (1) deepest, the gate
+    // hall (6) at the gate's height, the upper halls up to the peak (16) inside the mountain.
+    // The heroes climb the deep road from 1 to the gate.
+    constexpr int DEEP_LEVELS = 6, DEEP_TOP = 104, DEEP_PITCH = 17, HERE = 3;
+    constexpr int UPPER_LEVELS = 10, UPPER_BOTTOM = 78;
     ArtRandom rng(126);
-    std::vector<Point> road{{160, 97}};
     LetterStyle number;
     number.colour = p.parchment.at(11);
-    for (int l = 0; l < LEVELS; ++l) {
-        const int y = TOP + l * PITCH;
-        const int x0 = 70 + rng.range(0, 30), x1 = 220 + rng.range(0, 30);
-        fillRect(c, x0, y, x1, y + 3, p.grey.at(0));
-        for (int x = x0; x <= x1; ++x) c.set(x, y + 4, ditheredShade(p.stone, 0.5f, x, y));
-        const float stair = float(l % 2 ? x0 + 3 : x1 - 3);
-        road.push_back({road.back().x, float(y + 3)});
-        road.push_back({stair, float(y + 3)});
-        if (l == 0 || l == 4 || l == 9 || l == LEVELS - 1) {
-            char label[4];
-            std::snprintf(label, sizeof label, "%d", l + 1);
-            drawLettering(c, 40 - textWidth(label, LetterSize::Small), y - 2, label, number);
-        }
+    const auto label = [&](int level, int y) {
+        char text[4];
+        std::snprintf(text, sizeof text, "%d", level);
+        drawLettering(c, 40 - textWidth(text, LetterSize::Small), y - 2, text, number);
+    };
+    const auto hall = [&](int x0, int x1, int y, int height) {
+        fillRect(c, x0, y, x1, y + height - 1, p.grey.at(0));
+        for (int x = x0; x <= x1; ++x) c.set(x, y + height, ditheredShade(p.stone, 0.5f, x, y));
+    };
+    for (int k = 0; k < UPPER_LEVELS; ++k) {   // 7 at the bottom of the peak, 16 at its top
+        const int y = UPPER_BOTTOM - k * 28 / (UPPER_LEVELS - 1);
+        const int flank = 92 * (y - 26) / 70, half = flank / 2 + rng.range(0, flank / 4);
+        const int centre = 170 + rng.range(0, flank - half) - (flank - half) / 2;
+        hall(centre - half, centre + half, y, 2);
+        if (k == UPPER_LEVELS - 1) label(7 + k, y);
     }
+    // The road from the crown hall up: the stairs at alternate ends, the gate at the top.
+    std::vector<Point> road;
+    for (int level = 1; level <= DEEP_LEVELS; ++level) {
+        const int y = DEEP_TOP + (DEEP_LEVELS - level) * DEEP_PITCH;
+        const int x0 = 70 + rng.range(0, 30), x1 = 220 + rng.range(0, 30);
+        hall(x0, x1, y, 4);
+        if (level == 1 || level == DEEP_LEVELS) label(level, y);
+        const float stair = float(level % 2 ? x1 - 3 : x0 + 3);
+        if (!road.empty()) road.push_back({road.back().x, float(y + 3)});
+        road.push_back({stair, float(y + 3)});
+    }
+    road.push_back({160, float(DEEP_TOP + 3)});
+    road.push_back({160, 97});
     // Where they climbed, in gold; what lies ahead of them, in faint dots; and they.
-    const size_t herePoint = size_t(2 * HERE + 2);
+    const size_t herePoint = size_t(2 * (HERE - 1));
     for (size_t i = 1; i < road.size(); ++i) {
         const Point a = road[i - 1], b = road[i];
-        const bool climbed = i > herePoint;
+        const bool climbed = i <= herePoint;
         const int n = int(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
         for (int s = 0; s <= n; s += climbed ? 1 : 3) {
             const float t = n ? float(s) / float(n) : 0;
@@ -117,7 +134,7 @@ Canvas paintLongClimb() {
     crownGlow(c, here.x, here.y, 16, p, false);
     litEllipse(c, here.x, here.y, 2.5f, 2.5f, p.gold, 0.95f, 0.1f);
     storyScroll(c, {14, 4, 305, 44},
-                {"SECHZEHN EBENEN LAGEN ÜBER IHNEN.", "STUFE UM STUFE STIEGEN SIE EMPOR,", "DEM LICHT ENTGEGEN."}, p, 127);
+                {"FÜNF STOCKWERKE LAGEN ÜBER IHNEN.", "STUFE UM STUFE STIEGEN SIE EMPOR,", "DEM LICHT ENTGEGEN."}, p, 127);
     return c;
 }
 

@@ -215,7 +215,7 @@ Canvas paintHeroesRising() {
     const ArtPalette& p = endingPalette();
     Canvas c;
     storyScroll(c, {112, 2, 310, 48},
-                {"TIEF IM BERG QOR, IN DER", "SECHZEHNTEN HALLE, WICHEN", "DIE SCHATTEN VOR DEN DREIEN."}, p, 61);
+                {"TIEF IM BERG QOR, IN DER", "UNTERSTEN HALLE, WICHEN", "DIE SCHATTEN VOR DEN DREIEN."}, p, 61);
     drawFigure(c, 158, 193, 98, mageLook(p), Pose::Raise, 1);
     drawFigure(c, 274, 194, 100, scoutLook(p), Pose::Stand, -1);
     drawFigure(c, 214, 196, 108, warriorLook(p), Pose::Raise, 1);

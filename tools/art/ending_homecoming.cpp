@@ -219,7 +219,7 @@ Canvas paintGameOverCredits() {
     nightOverQor(c, p);
     drawLetteringCentred(c, 0, 319, 16, "DAS SPIEL IST AUS", titleStyle(p, LetterSize::Large));
     const char* const lines[] = {"DIE KRONE DER TIEFE IST GEBORGEN,", "UND IN ELDMOOR SINGT MAN NOCH LANGE",
-                                 "VON GRIMBART, ALWINE UND FINNO."};
+                                 "VON DEN DREI GEFÄHRTEN."};
     for (int i = 0; i < 3; ++i) drawLetteringCentred(c, 0, 319, 50 + i * 12, lines[i], lineStyle(p));
     LetterStyle thanks = titleStyle(p, LetterSize::Large);
     thanks.fill = &p.steel;

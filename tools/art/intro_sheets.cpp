@@ -27,8 +27,8 @@ Canvas paintHeroCaptions() {
     Canvas c;
     storyScroll(c, {0, 0, 199, 52}, {"IN DER SCHENKE ZUM GRAUEN", "KEILER MELDETEN SICH DREI,", "DIE DEN MUT DAZU HATTEN."}, p,
                 3);
-    storyScroll(c, {0, 80, 219, 115}, {"GRIMBART, DER KRIEGER -", "STARK WIE EIN BÄR."}, p, 4, true);
-    storyScroll(c, {0, 120, 219, 165}, {"ALWINE, DIE MAGIERIN -", "KUNDIG DER ALTEN ZEICHEN", "UND DES FEUERS."}, p, 5, true);
+    storyScroll(c, {0, 80, 219, 115}, {"EIN KRIEGER -", "STARK WIE EIN BÄR."}, p, 4, true);
+    storyScroll(c, {0, 120, 219, 165}, {"EINE MAGIERIN -", "KUNDIG DER ALTEN ZEICHEN", "UND DES FEUERS."}, p, 5, true);
     return c;
 }
 
@@ -36,7 +36,7 @@ Canvas paintScoutCaption() {
     const ArtPalette& p = introPalette();
     Canvas c;
     storyScroll(c, {0, 0, 219, 62},
-                {"UND FINNO, DER SPÄHER -", "SEIN PFEIL FEHLT NIE.", "IM MORGENGRAUEN BRACHEN", "DIE DREI AUF."}, p, 6, true);
+                {"UND EIN SPÄHER -", "SEIN PFEIL FEHLT NIE.", "IM MORGENGRAUEN BRACHEN", "DIE DREI AUF."}, p, 6, true);
     return c;
 }
 
@@ -119,7 +119,7 @@ Canvas paintGateCaption() {
     const ArtPalette& p = introPalette();
     Canvas c;
     storyScroll(c, {20, 8, 299, 62},
-                {"AM ABEND STANDEN SIE VOR DEM", "ALTEN TOR. GRIMBART HOB DIE HAND,", "UND DAS TOR ÖFFNETE SICH ..."},
+                {"AM ABEND STANDEN SIE VOR DEM", "ALTEN TOR. DER KRIEGER HOB DIE HAND,", "UND DAS TOR ÖFFNETE SICH ..."},
                 p, 8);
     return c;
 }

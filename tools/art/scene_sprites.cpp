@@ -208,20 +208,28 @@ void buildStatue(Form& f) {
 }
 
 void buildAltar(Form& f) {
-    const int stone = f.material({P().grey, 0.45f, 0.6f, FormTexture::Rock, 0, false});
-    const int top = f.material({P().grey, 0.62f, 0.5f, FormTexture::Rock, 0, false});
+    // The shadows' altar: a block of black stone under a violet cloth, runes glowing red on
+    // its face, the fire burning in a gold bowl.
+    const int stone = f.material({P().grey, 0.16f, 0.55f, FormTexture::Rock, 0, false});
+    const int top = f.material({P().grey, 0.26f, 0.5f, FormTexture::Rock, 0, false});
     const int cloth = f.material({P().violet, 0.35f, 0.5f, FormTexture::Cloth, 0, false});
     const int gold = f.material({P().gold, 0.6f, 0.5f, FormTexture::Smooth, 0.8f, false});
+    const int rune = f.material({P().red, 0.7f, 0.3f, FormTexture::Smooth, 0, true});
     const int flame = f.material({P().red, 0.88f, 0.3f, FormTexture::Smooth, 0, true});
     const int core = f.material({P().gold, 0.95f, 0.2f, FormTexture::Smooth, 0, true});
-    f.shape({{-0.35f, 0.62f}, {0.35f, 0.62f}, {0.38f, 1.0f}, {-0.38f, 1.0f}}, 0, stone, 0.4f);
-    f.shape({{-0.42f, 0.56f}, {0.42f, 0.56f}, {0.42f, 0.63f}, {-0.42f, 0.63f}}, 0.03f, top, 0.4f);
-    f.shape({{-0.14f, 0.62f}, {0.14f, 0.62f}, {0.14f, 0.92f}, {0, 0.97f}, {-0.14f, 0.92f}}, 0.06f, cloth, 0.4f);
-    f.limb(-0.1f, 0.52f, 0.1f, 0.52f, 0.04f, 0.04f, 0.05f, gold);   // the bowl
-    f.limb(0, 0.52f, 0, 0.58f, 0.02f, 0.03f, 0.05f, gold);
-    f.ball(0, 0.4f, 0.085f, 0.13f, 0.1f, flame);
-    f.ball(0.03f, 0.3f, 0.04f, 0.07f, 0.11f, flame);
-    f.ball(-0.01f, 0.44f, 0.045f, 0.07f, 0.14f, core);
+    f.shape({{-0.4f, 0.58f}, {0.4f, 0.58f}, {0.44f, 1.0f}, {-0.44f, 1.0f}}, 0, stone, 0.4f);
+    f.shape({{-0.48f, 0.52f}, {0.48f, 0.52f}, {0.48f, 0.59f}, {-0.48f, 0.59f}}, 0.03f, top, 0.4f);
+    // In front of the block's bulge (its face stands 0.13 out at the middle).
+    f.shape({{-0.14f, 0.58f}, {0.14f, 0.58f}, {0.14f, 0.9f}, {0, 0.95f}, {-0.14f, 0.9f}}, 0.15f, cloth, 0.4f);
+    for (float x : {-0.28f, 0.28f}) {
+        f.limb(x, 0.68f, x, 0.86f, 0.02f, 0.02f, 0.14f, rune);
+        f.limb(x - 0.05f, 0.74f, x + 0.05f, 0.8f, 0.018f, 0.018f, 0.14f, rune);
+    }
+    f.limb(-0.1f, 0.48f, 0.1f, 0.48f, 0.04f, 0.04f, 0.05f, gold);   // the bowl
+    f.limb(0, 0.48f, 0, 0.54f, 0.02f, 0.03f, 0.05f, gold);
+    f.ball(0, 0.36f, 0.085f, 0.13f, 0.1f, flame);
+    f.ball(0.03f, 0.26f, 0.04f, 0.07f, 0.11f, flame);
+    f.ball(-0.01f, 0.4f, 0.045f, 0.07f, 0.14f, core);
 }
 
 }  // namespace
@@ -245,7 +253,7 @@ Sprite cutSprite(const Canvas& c, int x, int y, int width) {
 std::vector<Sprite> chestSprites() { return standingSprites(CHEST_PLACES, 0.3f, buildChest); }
 
 std::vector<Sprite> sceneObjectSprites(int n) {
-    return standingSprites(OBJECT_PLACES, n == 2 ? 0.55f : 0.64f, n == 2 ? buildAltar : buildStatue);
+    return standingSprites(OBJECT_PLACES, n == 2 ? 0.62f : 0.64f, n == 2 ? buildAltar : buildStatue);
 }
 
 std::vector<Sprite> wallPictureSprites(int n) {

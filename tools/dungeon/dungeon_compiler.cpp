@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cell_legend.h"
+#include "dungeon_messages.h"
 #include "item_catalogue.h"
 
 namespace dungeon {
@@ -322,7 +323,7 @@ CompiledDungeon compileDungeon(const std::vector<LevelSource>& levels) {
     d.items.resize(ITEM_RECORD_COUNT);
     d.events.resize(LEVEL_COUNT);
     d.monsters.resize(1);
-    d.itemNames.assign(std::begin(ITEM_NAMES), std::end(ITEM_NAMES));
+    for (const char* name : ITEM_NAMES) d.itemNames.push_back(toGameText(name));
     std::set<int> seenLevels;
     std::map<int, int> itemLevel;  // item number -> level that placed it
     for (const LevelSource& s : levels) {

@@ -7,14 +7,14 @@
 
 namespace dungeon {
 
-// German, capitals, umlauts spelt out (AE, OE, UE, SS), at most 20 characters. The game
+// German, capitals, with umlauts, at most 20 characters in the game's character set. The game
 // itself writes name 7 onto a flask the fountain fills and name 11 onto a drunk potion.
 constexpr const char* ITEM_NAMES[] = {
     "",                     // 0: no name
     "BROT",                 // 1
     "TROCKENFLEISCH",       // 2
     "APFEL",                // 3
-    "KAESE",                // 4
+    "KÄSE",                 // 4
     "",                     // 5
     "",                     // 6
     "WASSERFLASCHE",        // 7: a full flask
@@ -38,8 +38,8 @@ constexpr const char* ITEM_NAMES[] = {
     "HANDSCHUHE",           // 25
     "HOLZSCHILD",           // 26
     "DIE KRONE DER TIEFE",  // 27: the quest item
-    "EISENSCHLUESSEL",      // 28
-    "MESSINGSCHLUESSEL",    // 29
+    "EISENSCHLÜSSEL",       // 28
+    "MESSINGSCHLÜSSEL",     // 29
     "STEIN",                // 30
     "RUNENSTEIN",           // 31
     "SPRUCHROLLE",          // 32
@@ -63,17 +63,17 @@ constexpr const char* ITEM_NAMES[] = {
     "SMARAGD",              // 50
     "SAPHIR",               // 51
     "DIAMANT",              // 52
-    "SILBERSCHLUESSEL",     // 53
-    "GOLDSCHLUESSEL",       // 54
-    "KNOCHENSCHLUESSEL",    // 55
-    "KUPFERSCHLUESSEL",     // 56
-    "KRISTALLSCHLUESSEL",   // 57
-    "TOTENKOPFSCHLUESSEL",  // 58
+    "SILBERSCHLÜSSEL",      // 53
+    "GOLDSCHLÜSSEL",        // 54
+    "KNOCHENSCHLÜSSEL",     // 55
+    "KUPFERSCHLÜSSEL",      // 56
+    "KRISTALLSCHLÜSSEL",    // 57
+    "TOTENKOPFSCHLÜSSEL",   // 58
     "FACKEL",               // 59
     "KNOCHEN",              // 60
-    "SCHAEDEL",             // 61
+    "SCHÄDEL",              // 61
     "GELDBEUTEL",           // 62
-    "GOLDMUENZEN",          // 63
+    "GOLDMÜNZEN",           // 63
     "KERZE",                // 64
     "SEIL",                 // 65
     "LATERNE",              // 66
@@ -81,15 +81,15 @@ constexpr const char* ITEM_NAMES[] = {
     "BUCH",                 // 68
     "KARTE",                // 69
     "PILZ",                 // 70
-    "KRAEUTER",             // 71
+    "KRÄUTER",              // 71
     "FEDER",                // 72
     "HORN",                 // 73
     "SANDUHR",              // 74
     "KRISTALLKUGEL",        // 75
-    "GOETZE",               // 76
+    "GÖTZE",                // 76
     "KELCH",                // 77
     "GLOCKE",               // 78
-    "WUERFEL",              // 79
+    "WÜRFEL",               // 79
     "DIETRICH",             // 80
     "FISCH",                // 81
     "TRAUBEN",              // 82

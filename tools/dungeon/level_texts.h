@@ -59,11 +59,12 @@ constexpr int FILE = 2;
 enum : int {
     SIGRUN_CALLS,  // two records
     SIGRUN_CALLS_2,
-    SIGRUN_TALK,  // three records, then the offer
-    SIGRUN_WATCHWORD,
+    SIGRUN_TALK,  // three records: the wish, the offer, the watchword
     SIGRUN_OFFER,
+    SIGRUN_WATCHWORD,
     BRIDGE_TABLET,
     CRYPT,
+    BRIDGE_BAN,
     COUNT
 };
 }  // namespace text2
@@ -88,7 +89,7 @@ enum : int { CELLARS, SHAFT, HAGEN_GREETING, HAGEN_TALK, HAGEN_OFFER, COUNT };
 
 namespace text9 {
 constexpr int FILE = 9;
-enum : int { CRYPTS, ORTWIN, HADMAR, ALDRIC, RIDDLE, ROYAL_CRYPT, SLAB, COUNT };
+enum : int { CRYPTS, ODO, HADMAR, ALDRIC, RIDDLE, ROYAL_CRYPT, SLAB, COUNT };
 }  // namespace text9
 
 namespace text10 {

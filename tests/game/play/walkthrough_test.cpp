@@ -151,6 +151,7 @@ void wraithChasm(Road& r) {
     r.walk(472).read(2).changes(472, cell::FLOOR);            // Sigrun calls
     r.walk(442).face(NORTH);                                   // a bat of the ledge
     battleAround(r, 1);
+    r.walk(412).read(1).changes(412, cell::FLOOR);  // the bridge's ban
     r.walk(292).trade(3).wait(4000).changes(410, cell::FLOOR).check("WALK2C", {}, {410});
     r.walk(215).face(WEST).useLever().changes(185, cell::FLOOR).check("WALK2D", {}, {185});
     r.walk(123).face(WEST).stairs().check("WALK1A");

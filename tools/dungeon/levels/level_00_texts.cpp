@@ -9,7 +9,7 @@ std::vector<Message> level0Texts() {
     t[text0::WELCOME] = {{
         "Die Luft ist schwer und still. Kein Tropfen",
         "fällt, kein Laut dringt aus dem Fels. Ihr",
-        "steht in der sechzehnten Halle, der tiefsten",
+        "steht in der untersten Halle, der tiefsten",
         "des Berges Qor.",
         "",
         "Irgendwo vor euch ruht die Krone der Tiefe.",
@@ -31,8 +31,8 @@ std::vector<Message> level0Texts() {
                             },
                             true};
     t[text0::MORGRATH_3] = {{
-        "Grimbart hebt die Waffe, Alwine flüstert",
-        "eine Formel, Finno zieht den Dolch.",
+        "Ihr hebt die Waffen, ein Zauberspruch",
+        "liegt euch schon auf den Lippen.",
         "",
         "Die Schatten in der Halle erwachen!",
     }};

@@ -108,7 +108,7 @@ d floor             // demons that throw bolts
         },
         .items = {
             // In the priest's chest until the party takes it.
-            {.number = BONE_KEY_ITEM, .at = nowhere(), .icon = icon::BONE_KEY, .name = "KNOCHENSCHLUESSEL",
+            {.number = BONE_KEY_ITEM, .at = nowhere(), .icon = icon::BONE_KEY, .name = "KNOCHENSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 11, .at = mark('s'), .icon = icon::scrollOfSpell(9), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 9},

@@ -7,10 +7,10 @@ namespace dungeon {
 std::vector<Message> level1Texts() {
     std::vector<Message> t(text1::COUNT);
     t[text1::BONE_FIELD] = {{
-        "Vor euch liegt ein weites Feld aus Knochen.",
         "Hoch oben, kaum zu erahnen, spannt sich die",
-        "Brücke über den Abgrund. Alle, die von ihr",
-        "stürzten, liegen hier.",
+        "Brücke über den Abgrund. Hier unten fanden",
+        "alle den Tod, die von ihr stürzten - doch ihre",
+        "Knochen haben die Schatten fortgeschafft.",
         "",
         "Aus dem Osten dringt dumpfer Gesang.",
     }};
@@ -30,7 +30,7 @@ std::vector<Message> level1Texts() {
     }};
     t[text1::PRIEST_BOOK] = {{
                                  "Auf einem Pult liegt das Buch des Hohen",
-                                 "Priesters. Alwine liest mit Abscheu vor:",
+                                 "Priesters. Mit Abscheu lest ihr darin:",
                                  "",
                                  "Der Meister ruht in der untersten Halle,",
                                  "vor der Krone, die er der Tiefe raubte.",
@@ -39,15 +39,16 @@ std::vector<Message> level1Texts() {
                              true};
     t[text1::PRIEST_BOOK_2] = {{
         "Ihn verwahre ich in meiner Truhe. Wer zum",
-        "Meister will, trete vor den schwarzen Altar:",
+        "Meister will, trete vor den Altar der Schatten:",
         "der Wirbel der Schatten trägt ihn hinab in",
         "die untere Halle, zur Treppe in die Tiefe.",
     }};
     t[text1::ALTAR_WARNING] = {{
-        "Vor euch erhebt sich ein Altar aus schwarzem",
-        "Stein. Die Luft um ihn wirbelt und flüstert.",
+        "Zur Linken, im Norden, erhebt sich der Altar",
+        "der Schatten. Die Luft um ihn wirbelt und",
+        "flüstert.",
         "",
-        "Grimbart brummt: Wenn das Buch nicht lügt,",
+        "Wenn das Buch des Priesters nicht lügt,",
         "trägt uns dieser Wirbel weiter. Also los!",
     }};
     return t;

@@ -55,7 +55,7 @@ LevelSource level2() {
 #####.################.h.#####
 #####.#OOOOOOOOOOOOOO#.b.#####
 #####.#OOOOOOOOOOOOOO#...I####
-###.................B....#####
+###.................B.k..#####
 ###.###OOOOOOOOOOOOOO#...#####
 #..M..#OOOOOOOOOOOOOO#G..#####
 #r...i################...#####
@@ -79,6 +79,7 @@ Y arrival-event     // puts out the sight: it comes once
 G arrival-event     // Sigrun calls, once
 t arrival-event     // before Sigrun's cage: the trade
 B barrier           // the shadows' ban on the bridge
+k arrival-event     // the ban is felt at the bridge's head, once
 I wall-object east  // the bridge's tablet
 w arrival-event     // the crypt's sound, once
 c arrival-event     // the crypt's sight, once
@@ -133,6 +134,7 @@ r floor             // wraiths that throw bolts
             {.at = mark('t'), .kind = EVENT_TRADE,
              .p = {item_icon::AMULET, SORCERESS_PORTRAIT, FILE, SIGRUN_TALK, REWARD_CELL, mark('B'), cell::FLOOR}},
             {.at = mark('I'), .kind = EVENT_MESSAGE, .p = {1, FILE, BRIDGE_TABLET}},
+            {.at = mark('k'), .kind = EVENT_MESSAGE, .p = {3, FILE, BRIDGE_BAN, 1}},
             {.at = mark('w'), .kind = EVENT_SOUND, .p = {0, CRYPT_SOUND, 1, 1}},
             {.at = mark('c'), .kind = EVENT_MESSAGE, .p = {3, FILE, CRYPT, 1}},
             {.at = mark('l'), .kind = EVENT_TOGGLE_CELL, .p = {mark('g'), cell::WALL, cell::FLOOR}},

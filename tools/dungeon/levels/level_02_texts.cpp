@@ -1,5 +1,5 @@
 // Level 2's messages: Sigrun's call from her cage and her bargain (with the cult's
-// watchword), the tablet at the bridge and the crypt of the wraiths.
+// watchword), the tablet at the bridge, the ban felt at its head and the crypt of the wraiths.
 #include "level_texts.h"
 
 namespace dungeon {
@@ -26,16 +26,18 @@ std::vector<Message> level2Texts() {
                                  "Brücke, und ihr könnt den Abgrund queren.",
                              },
                              true};
-    t[text2::SIGRUN_WATCHWORD] = {{
-                                      "Hört noch dies: Drunten hausen die Diener",
-                                      "des Schattenkultes. Ihr Tor öffnet nur, wer",
-                                      "den Namen ihres Herrn nennt: MORGRATH.",
-                                      "Er ist es, der die Krone der Tiefe hütet.",
-                                  },
-                                  true};
     t[text2::SIGRUN_OFFER] = {{
-        "Gebt mir das Amulett, und geht mit meinem",
-        "Segen. Ich folge euch, sobald ich kann.",
+                                  "Gebt mir das Amulett, und geht mit meinem",
+                                  "Segen. Ich folge euch, sobald ich kann.",
+                              },
+                              true};
+    t[text2::SIGRUN_WATCHWORD] = {{
+        "Und zum Dank hört dies: Drunten hausen die",
+        "Diener des Schattenkultes. Ihr Tor öffnet nur,",
+        "wer den Namen ihres Herrn nennt: MORGRATH.",
+        "Er ist es, der die Krone der Tiefe hütet.",
+        "",
+        "(Mit der rechten Maustaste geht ihr weiter.)",
     }};
     t[text2::BRIDGE_TABLET] = {{
         "In die Tafel am Abgrund ist gemeißelt:",
@@ -48,12 +50,18 @@ std::vector<Message> level2Texts() {
         "",
         "Geht langsam. Seht nicht hinab.",
     }};
+    t[text2::BRIDGE_BAN] = {{
+        "Im Westen spannt sich die schmale Brücke über",
+        "den Abgrund. Doch auf ihr liegt ein eisiger",
+        "Hauch: der Bann der Schatten. Kein Schritt",
+        "führt hinüber, solange ihn niemand bricht.",
+    }};
     t[text2::CRYPT] = {{
-        "Knochen bedecken den Boden der Gruft, und",
-        "ein fahles Licht zieht zwischen den Pfeilern",
-        "umher. Es riecht nach Moder und altem Tod.",
+        "Die Gruft der Gespenster ist leer und kalt.",
+        "Ein fahles Licht zieht an den Wänden entlang,",
+        "und es riecht nach Moder und altem Tod.",
         "",
-        "Irgendwo hier muß Sigruns Amulett liegen.",
+        "Was die Gespenster rauben, tragen sie hierher.",
     }};
     return t;
 }

@@ -108,7 +108,7 @@ n floor             // a fish
             {.at = mark('r'), .hitPoints = 30, .missileType = BOLT, .spriteSet = 1, .ranged = 1},
         },
         .items = {
-            {.number = SILVER_KEY_ITEM, .at = mark('K'), .icon = icon::SILVER_KEY, .name = "SILBERSCHLUESSEL",
+            {.number = SILVER_KEY_ITEM, .at = mark('K'), .icon = icon::SILVER_KEY, .name = "SILBERSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 31, .at = mark('S'), .icon = icon::BROAD_SWORD, .name = "BREITSCHWERT",
              .itemClass = item_class::WEAPON, .value = 8},

@@ -7,11 +7,11 @@ namespace dungeon {
 std::vector<Message> level3Texts() {
     std::vector<Message> t(text3::COUNT);
     t[text3::WELCOME] = {{
-        "Die Stufen enden in knietiefem, eisigem",
-        "Wasser. Ohne Unterlaß tropft es von den",
-        "Decken, und in der Finsternis flattert etwas.",
+        "Die Stufen enden auf glitschigem Fels. Das",
+        "Wasser ist gewichen, doch ohne Unterlaß tropft",
+        "es von den Decken. Im Dunkel flattert etwas.",
         "",
-        "Finno flüstert: Die ertrunkenen Galerien.",
+        "Das müssen die ertrunkenen Galerien sein.",
         "Borin sprach von ihnen nur mit Grauen.",
     }};
     t[text3::LETTER] = {{

@@ -93,7 +93,7 @@ p floor             // a potion
             {.number = 43, .at = mark('p'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",
              .itemClass = item_class::HEALING_POTION, .value = 0},
             // Borin's until the trade.
-            {.number = BRASS_KEY_ITEM, .at = nowhere(), .icon = icon::BRASS_KEY, .name = "MESSINGSCHLUESSEL",
+            {.number = BRASS_KEY_ITEM, .at = nowhere(), .icon = icon::BRASS_KEY, .name = "MESSINGSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
         },
         .events = {

@@ -30,6 +30,8 @@ std::vector<Message> level4Texts() {
         "Schloß in der Halle drunten öffnet nur, wer",
         "erst rechts, dann links und zuletzt in der",
         "Mitte drückt. Nun zeigt her, was ihr habt!",
+        "",
+        "(Mit der rechten Maustaste geht ihr weiter.)",
     }};
     t[text4::TURNING_WARNING] = {{
         "In den Fels ist eine Warnung geritzt:",

@@ -100,7 +100,7 @@ G 9                 // before the stone face: marked on the automap too
             {.number = 54, .at = mark('a'), .icon = icon::LEATHER_HELMET, .name = "LEDERHELM",
              .itemClass = item_class::HELMET, .value = 1},
             // In the left chest until the party takes it.
-            {.number = 55, .at = nowhere(), .icon = icon::IRON_KEY, .name = "EISENSCHLUESSEL",
+            {.number = 55, .at = nowhere(), .icon = icon::IRON_KEY, .name = "EISENSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 56, .at = mark('d'), .icon = icon::scrollOfSpell(7), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 7},

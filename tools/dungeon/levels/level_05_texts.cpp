@@ -13,12 +13,12 @@ std::vector<Message> level5Texts() {
         "Riegel - der einzige Weg führt hinab in",
         "die Tiefen des Berges Qor.",
         "",
-        "Dort unten, in der sechzehnten Halle,",
-        "ruht die Krone der Tiefe. Solange die",
-        "Schatten sie hüten, findet Eldmoor",
+        "Fünf Stockwerke tiefer, in der untersten",
+        "Halle, ruht die Krone der Tiefe. Solange",
+        "die Schatten sie hüten, findet Eldmoor",
         "keinen Frieden.",
-        "Grimbart zieht sein Schwert, Alwine",
-        "entzündet ein Licht, Finno späht voraus.",
+        "Ihr zieht die Waffen, entzündet ein Licht",
+        "und späht in die Finsternis voraus.",
         "",
         "Viel Glück, ihr Tapferen!",
     }};
@@ -64,7 +64,7 @@ std::vector<Message> level5Texts() {
         "Eine eisenbeschlagene Eichentür versperrt den",
         "Gang. Sie ist fest verschlossen.",
         "",
-        "Links davon entdeckt Finno im Stein der Wand",
+        "Links davon entdeckt ihr im Stein der Wand",
         "ein kleines, rostiges Schlüsselloch.",
     }};
     t[text5::PASSAGE_OPENED] = {{

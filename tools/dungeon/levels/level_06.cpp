@@ -88,7 +88,7 @@ d door              // the door the plate works
             {.at = mark('r'), .hitPoints = 20, .missileType = 1, .spriteSet = 1, .ranged = 1},
         },
         .items = {
-            {.number = 61, .at = mark('f'), .icon = icon::CHEESE, .name = "KAESE",
+            {.number = 61, .at = mark('f'), .icon = icon::CHEESE, .name = "KÄSE",
              .itemClass = item_class::FOOD, .value = 20},
             {.number = 62, .at = mark('a'), .icon = icon::LEATHER_JERKIN, .name = "LEDERWAMS",
              .itemClass = item_class::ARMOUR, .value = 2},

@@ -11,12 +11,12 @@ std::vector<Message> level6Texts() {
         "Staub bedeckt den Boden, von fern hört ihr",
         "Wasser in die Tiefe tropfen.",
         "",
-        "Alwine flüstert: Hier ehrte man einst die",
-        "Runen. Ich spüre ihre Kraft noch immer.",
+        "Hier ehrte man einst die Runen. Noch immer",
+        "spürt ihr ihre Kraft.",
     }};
     t[text6::RUNE_WALL] = {{
-        "In die Wand sind Runen geritzt. Alwine liest",
-        "sie mit leiser Stimme vor:",
+        "In die Wand sind Runen geritzt. Mit leiser",
+        "Stimme lest ihr sie vor:",
         "",
         "Wer die Worte der Alten spricht,",
         "dem weicht der Stein.",

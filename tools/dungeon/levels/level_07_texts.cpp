@@ -12,11 +12,11 @@ std::vector<Message> level7Texts() {
         "umher, von den Wänden hängen zerrissene",
         "Banner mit der Krone der alten Könige.",
         "",
-        "Grimbart schnuppert: Orks. Und Schlimmeres.",
+        "Es riecht nach Orks. Und nach Schlimmerem.",
     }};
     t[text7::MAP_HINT] = {{
         "In die Nordwand der Halle ist etwas",
-        "gemeißelt. Finno wischt den Staub fort:",
+        "gemeißelt. Ihr wischt den Staub fort:",
         "eine alte Karte der Hallen, von den",
         "Wächtern für die Wächter in den Stein",
         "geschlagen.",
@@ -43,7 +43,7 @@ std::vector<Message> level7Texts() {
                              true};
     t[text7::ROOM_CIRCLE] = {{
                                  "Auch in der Stube des Hauptmanns glimmt",
-                                 "ein Kreis aus Runen. Alwine spürt einen",
+                                 "ein Kreis aus Runen. Ihr spürt einen",
                                  "kalten Luftzug, der von oben kommt -",
                                  "von den Treppen in die Keller.",
                                  "",

@@ -101,7 +101,7 @@ a floor             // a mail shirt
         },
         .items = {
             // Hagen's until the trade.
-            {.number = COPPER_KEY_ITEM, .at = nowhere(), .icon = icon::COPPER_KEY, .name = "KUPFERSCHLUESSEL",
+            {.number = COPPER_KEY_ITEM, .at = nowhere(), .icon = icon::COPPER_KEY, .name = "KUPFERSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 82, .at = mark('y'), .icon = icon::scrollOfSpell(8), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 8},

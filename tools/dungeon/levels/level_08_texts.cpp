@@ -7,12 +7,12 @@ namespace dungeon {
 std::vector<Message> level8Texts() {
     std::vector<Message> t(text8::COUNT);
     t[text8::CELLARS] = {{
-        "Kaltes Wasser steht knöcheltief in den",
-        "Gewölben. Von der Decke tropft es ohne",
+        "Die Wände der Gewölbe glänzen vor Nässe,",
+        "und von der Decke tropft es ohne",
         "Unterlaß, und irgendwo gluckst und",
         "schmatzt etwas im Dunkel.",
         "",
-        "Finno: Paßt auf, wohin ihr tretet.",
+        "Paßt auf, wohin ihr tretet.",
     }};
     t[text8::SHAFT] = {{
         "Vor euch stürzt das Wasser gurgelnd in",
@@ -42,6 +42,8 @@ std::vector<Message> level8Texts() {
         "Bringt mir eine Laterne, und der",
         "Kupferschlüssel gehört euch. Ein Handel",
         "unter Ehrenleuten, nicht wahr?",
+        "",
+        "(Mit der rechten Maustaste geht ihr weiter.)",
     }};
     return t;
 }

@@ -70,7 +70,7 @@ LevelSource level9() {
 e arrival-event     // the crypts' welcome, once
 E monster-free-step-event // hangs the tapestries
 F monster-free-step-event // and again for a party that comes from above
-1 picture north     // the tapestry of Ortwin
+1 picture north     // the tapestry of Odo
 2 picture north     // the tapestry of Hadmar
 3 picture north     // the burnt tapestry of Aldric
 R picture-b west    // the stone mask with the riddle
@@ -98,7 +98,7 @@ y floor             // a ruby
         },
         .items = {
             // In the sarcophagus until the party takes it.
-            {.number = GOLD_KEY_ITEM, .at = nowhere(), .icon = icon::GOLD_KEY, .name = "GOLDSCHLUESSEL",
+            {.number = GOLD_KEY_ITEM, .at = nowhere(), .icon = icon::GOLD_KEY, .name = "GOLDSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 92, .at = mark('s'), .icon = icon::scrollOfSpell(10), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 10},
@@ -119,7 +119,7 @@ y floor             // a ruby
             {.at = mark('e'), .kind = EVENT_MESSAGE, .p = {3, FILE, CRYPTS, 1}},
             {.at = mark('E'), .kind = EVENT_SCENE_PICTURE, .p = {TAPESTRIES, SCENE_SLOT_WALL}},
             {.at = mark('F'), .kind = EVENT_SCENE_PICTURE, .p = {TAPESTRIES, SCENE_SLOT_WALL}},
-            {.at = mark('1'), .kind = EVENT_MESSAGE, .p = {2, FILE, ORTWIN}},
+            {.at = mark('1'), .kind = EVENT_MESSAGE, .p = {2, FILE, ODO}},
             {.at = mark('2'), .kind = EVENT_MESSAGE, .p = {2, FILE, HADMAR}},
             {.at = mark('3'), .kind = EVENT_MESSAGE, .p = {2, FILE, ALDRIC}},
             // The right answer opens the mask; a wrong one leaves it as it is.

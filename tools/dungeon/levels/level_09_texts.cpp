@@ -12,14 +12,14 @@ std::vector<Message> level9Texts() {
         "Weihrauch. Dies sind die Grüfte der",
         "Könige von Eldmoor.",
         "",
-        "Alwine: Die Toten hier schlafen nicht.",
+        "Doch die Toten hier schlafen nicht.",
     }};
-    t[text9::ORTWIN] = {{
+    t[text9::ODO] = {{
         "Ein verblichener Wandteppich: ein König",
         "mit Hammer und Meißel, der die ersten",
         "Hallen in den Berg schlägt.",
         "",
-        "Darunter ist eingewebt: ORTWIN DER",
+        "Darunter ist eingewebt: ODO DER",
         "ERBAUER.",
     }};
     t[text9::HADMAR] = {{
@@ -51,17 +51,17 @@ std::vector<Message> level9Texts() {
         "Wie heiße ich?",
     }};
     t[text9::ROYAL_CRYPT] = {{
-        "Die Gruft der Könige. Steinerne Särge",
-        "stehen an den Wänden, in ihre Deckel",
-        "sind die Bilder der Toten gemeißelt.",
+        "Die Gruft der Könige. Von ihren Särgen",
+        "ist nur Staub geblieben; allein der",
+        "große Sarkophag im Westen hat die Zeit",
+        "überdauert.",
         "",
-        "Der Deckel des größten Sarges im Westen",
-        "ist ein Stück verrutscht.",
+        "Sein Deckel ist ein Stück verrutscht.",
     }};
     t[text9::SLAB] = {{
                           "Eine schwere Grabplatte verschließt",
                           "eine Nische. In den Stein ist gehauen:",
-                          "HIER RUHT WULFHART, WAFFENMEISTER",
+                          "HIER RUHT REINHOLD, WAFFENMEISTER",
                           "DER KÖNIGE. STÖRE NICHT SEINEN SCHLAF.",
                           "",
                           "Wollt ihr die Platte beiseite schieben?",

@@ -115,7 +115,7 @@ y floor             // a potion
              .itemClass = item_class::WEAPON, .value = 12},
             {.number = 106, .at = mark('s'), .icon = item_icon::SPEAR, .name = "SPEER",
              .itemClass = item_class::WEAPON, .value = 7},
-            {.number = 107, .at = mark('x'), .icon = icon::CHEESE, .name = "KAESE",
+            {.number = 107, .at = mark('x'), .icon = icon::CHEESE, .name = "KÄSE",
              .itemClass = item_class::FOOD, .value = 20},
             {.number = 108, .at = mark('y'), .icon = icon::MAGIC_POTION, .name = "ZAUBERTRANK",
              .itemClass = item_class::MAGIC_POTION, .value = 0},

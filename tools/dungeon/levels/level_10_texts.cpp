@@ -12,7 +12,7 @@ std::vector<Message> level10Texts() {
         "der Könige hausen Orks, und sie haben",
         "die Essen wieder angefacht.",
         "",
-        "Grimbart: Was sie schmieden, nehmen wir.",
+        "Was sie dort schmieden, nehmt ihr euch.",
     }};
     t[text10::STATUE_TEXT] = {{
         "Das Standbild eines Schmiedes mit",

@@ -12,13 +12,13 @@ std::vector<Message> level11Texts() {
         "Könige Wächter aus lebendem Stein, und",
         "die Golems tun ihren Dienst noch immer.",
         "",
-        "Finno: Die da lassen sich nicht bestechen.",
+        "Die lassen sich gewiß nicht bestechen.",
     }};
     t[text11::WIRE_BOARD] = {{
         "In der Westwand der Halle sitzt ein",
         "Kasten mit fünf bunten Drähten.",
         "",
-        "Alwine: So lenkten die Meister ihre",
+        "So lenkten wohl die Meister ihre",
         "Golems. Liegen die Drähte richtig, so",
         "öffnet sich wohl die Wand.",
     }};

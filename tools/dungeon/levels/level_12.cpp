@@ -115,7 +115,7 @@ K floor             // the armoury's captains
             {.number = 124, .at = mark('B'), .icon = item_icon::IRON_BOOTS, .name = "EISENSTIEFEL",
              .itemClass = item_class::BOOTS, .value = 4},
             // In the armoury's chest until the party takes it.
-            {.number = CRYSTAL_KEY_ITEM, .at = nowhere(), .icon = icon::CRYSTAL_KEY, .name = "KRISTALLSCHLUESSEL",
+            {.number = CRYSTAL_KEY_ITEM, .at = nowhere(), .icon = icon::CRYSTAL_KEY, .name = "KRISTALLSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 126, .at = mark('s'), .icon = icon::scrollOfSpell(11), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 11},

@@ -12,8 +12,8 @@ std::vector<Message> level12Texts() {
         "den Steinen liegt der Staub der Jahrhunderte,",
         "und doch hallen von fern schwere Schritte.",
         "",
-        "Grimbart flüstert: Die Ritter der alten",
-        "Könige. Sie halten noch immer Wacht.",
+        "Die Ritter der alten Könige halten noch",
+        "immer Wacht.",
     }};
     t[text12::TOMB] = {{
         "Auf dem Grabmal der drei Ritter steht:",

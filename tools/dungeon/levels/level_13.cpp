@@ -113,7 +113,7 @@ w lever-floor-swing // the chapel's lever swings between two states from here
             {.number = 132, .at = mark('a'), .icon = item_icon::GREAT_HELM, .name = "TOPFHELM",
              .itemClass = item_class::HELMET, .value = 5},
             // In the treasury's chest until the party takes it.
-            {.number = SKULL_KEY_ITEM, .at = nowhere(), .icon = icon::SKULL_KEY, .name = "TOTENKOPFSCHLUESSEL",
+            {.number = SKULL_KEY_ITEM, .at = nowhere(), .icon = icon::SKULL_KEY, .name = "TOTENKOPFSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 134, .at = mark('S'), .icon = icon::scrollOfSpell(14), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 14},

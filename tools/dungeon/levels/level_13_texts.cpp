@@ -15,12 +15,12 @@ std::vector<Message> level13Texts() {
         "Er schuf die Hallen im Herzen des Berges.",
     }};
     t[text13::HERALD] = {{
-        "Sechs Throne stehen an der Wand der Halle,",
-        "fünf aus Stein, der mittlere aus Gold.",
+        "Fünf Throne stehen an der Wand der Halle,",
+        "vier aus Stein, der mittlere aus Gold.",
         "Leer ist er - der Thron König Aldrics, des",
         "letzten der Könige.",
         "",
-        "Alwine sagt leise: Er wartet noch auf ihn.",
+        "Es ist, als warte er noch auf ihn.",
     }};
     t[text13::USURPER] = {{
         "Die Lehne dieses Throns ist zerschlagen,",

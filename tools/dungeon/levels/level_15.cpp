@@ -108,7 +108,7 @@ r floor             // a last horror that casts
              .itemClass = item_class::ARMOUR, .value = 8},
             {.number = GOLD_RING_ITEM, .at = nowhere(), .icon = item_icon::GOLD_RING, .name = "GOLDRING",
              .itemClass = item_class::NONE, .value = 0},
-            {.number = 155, .at = mark('g'), .icon = item_icon::COINS, .name = "GOLDMUENZEN",
+            {.number = 155, .at = mark('g'), .icon = item_icon::COINS, .name = "GOLDMÜNZEN",
              .itemClass = item_class::NONE, .value = 0},
             {.number = 156, .at = mark('d'), .icon = item_icon::DIAMOND, .name = "DIAMANT",
              .itemClass = item_class::NONE, .value = 0},

@@ -17,8 +17,8 @@ std::vector<Message> level15Texts() {
         "Knochen bedecken den Boden, Knochen von",
         "Rittern, Zauberern und Königen.",
         "",
-        "Finno schluckt: Wer hier fällt, den singt",
-        "in Eldmoor niemand mehr.",
+        "Wer hier fällt, den besingt in Eldmoor",
+        "niemand mehr.",
     }};
     t[text15::GHOST] = {{
                             "Der Drache ist tot! Der Geist König Aldrics",
@@ -37,7 +37,7 @@ std::vector<Message> level15Texts() {
                           },
                           true};
     t[text15::GHOST_3] = {{
-        "Holt die Krone aus der sechzehnten Halle",
+        "Holt die Krone aus der untersten Halle",
         "und bringt sie heim nach Eldmoor. Dann erst",
         "finden die Schatten, und finde ich, Ruhe.",
         "",
@@ -55,6 +55,8 @@ std::vector<Message> level15Texts() {
         "Gebt es mir, und nehmt dafür die Runenklinge",
         "der Könige. Keine Klinge im Berg schneidet",
         "tiefer in die Schatten.",
+        "",
+        "(Mit der rechten Maustaste geht ihr weiter.)",
     }};
     t[text15::EPITAPH] = {{
         "In die Lehne des Throns ist gemeißelt:",
