@@ -561,7 +561,8 @@ TEST_F(DungeonTest, NoMessageNamesAMemberOfTheStartingParty) {
         names.push_back(name);
     }
     for (int level = 0; level < 16; ++level) {
-        const MessageFileRead f = readMessageFile(dataPath(b().dir, "R" + std::to_string(level) + ".MES"));
+        const std::string file = std::string("R").append(std::to_string(level)).append(".MES");
+        const MessageFileRead f = readMessageFile(dataPath(b().dir, file));
         for (size_t m = 0; m < f.records.size(); ++m)
             for (std::string line : f.records[m].lines) {
                 for (char& c : line) c = char(std::toupper(uint8_t(c)));
