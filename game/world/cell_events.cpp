@@ -119,16 +119,21 @@ void transformItem(const EventRecord& e) {
 }
 
 // The push moves the party one cell without a step; it never leaves the map or puts the
-// party into a cell it could not walk into.
+// party into a cell it could not walk into. Off the projectile tick it only marks a move,
+// so that the next pass tries again; a refused push marks nothing, or the after-step
+// checks would run it, and count a step, on every frame the party stands there.
 void push(const EventRecord& e) {
-    partyMoved = 1;
-    if (projectileTick != 2) return;
+    if (projectileTick != 2) {
+        partyMoved = 1;
+        return;
+    }
     const int16_t d = e.p[0] == 0 ? partyFacing : e.p[0];
     if (d < 1 || d > 4) return;
     const int16_t target = int16_t(partyCell + STEP[d]);
     if (target < FIRST_WALKABLE_CELL || target > LAST_WALKABLE_CELL || !partyMayEnter(levelMap[target]) ||
         monsterMap[target] > 0)
         return;
+    partyMoved = 1;
     partyCell = target;
     if (stepCounter > 0) --stepCounter;
     computeViewCells();
