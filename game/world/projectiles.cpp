@@ -107,8 +107,11 @@ void stepProjectile(Projectile& p) {
         return;
     }
     if (next == partyCell) {
+        const int16_t item = p.item;
         p.cell = 0;
         hitParty(p);
+        // The party walked into its own throw: the item comes down where it stands.
+        if (item > 0) landItem(item, next);
         return;
     }
     p.cell = next;
