@@ -86,17 +86,18 @@ TEST_F(EventFaults, RecordsWithCellsOffTheMapAreDroppedWhenTheEventsLoad) {
         EXPECT_TRUE(sameRecord(levelEvents[0], before)) << "the record before";
         EXPECT_TRUE(sameRecord(levelEvents[2], after)) << "the record after";
         EventRecord wanted = c.e;
-        if (!c.kept) wanted.level = -1;
+        if (!c.kept) wanted.kind = EVENT_NONE;
         EXPECT_TRUE(sameRecord(levelEvents[1], wanted)) << (c.kept ? "kept whole" : "dropped, all else as read");
         for (int k = 3; k < int(EVENT_RECORD_COUNT); ++k) ASSERT_TRUE(sameRecord(levelEvents[k], EventRecord{}));
     }
 }
 
-TEST_F(EventFaults, ADroppedRecordNeverRuns) {
+TEST_F(EventFaults, ADroppedRecordStaysItsCellsFirstAndDoesNothing) {
     writeEvents("RACT3.DUN", {record(313, EVENT_TOGGLE_CELL, {900, 1, 2}), record(313, EVENT_TOGGLE_CELL, {306, 0, 7})});
     loadLevelEvents("RACT3.DUN");
+    const std::vector<uint8_t> before(levelMap, levelMap + MAP_CELLS);
     runCellEvent(EVENT_LEVEL, 313);
-    EXPECT_EQ(levelMap[306], 7) << "the next record of the cell runs instead";
+    EXPECT_EQ(std::vector<uint8_t>(levelMap, levelMap + MAP_CELLS), before) << "no later record of the cell runs";
 }
 
 TEST_F(EventFaults, OfTwoRecordsForOneCellTheLowerRuns) {
