@@ -165,6 +165,8 @@ void startNewGame() {
     applyPalette();
     currentLevel = 0;
     inventoryScroll = 0;
+    // The new level's change would land the old game's thrown items in the fresh tables.
+    for (int k = 0; k < PROJECTILE_SLOTS_USED; ++k) projectiles[k].cell = 0;
     loadItemTable(dataFileNames[ITEM_FILE]);
     loadMonsterTable(dataFileNames[MONSTER_FILE]);
     loadDungeonMaps(dataFileNames[DUNGEON_FILE]);

@@ -71,20 +71,17 @@ int16_t nextLeverBase(int16_t clickedBase, int16_t floor, bool unchanged, int16_
     }
 }
 
-// An event may move the party away; a fixture's new state is written only where it was used.
-struct Place {
-    uint8_t level;
-    int16_t cell;
-};
-Place placeNow() { return {currentLevel, partyCell}; }
-bool stillAt(const Place& p) { return p.level == currentLevel && p.cell == partyCell; }
+// An event that changed the level leaves another level's map in levelMap: the fixture's
+// new state is written only on the level where it was used. A move on the same level
+// keeps the write.
+bool stillOnLevel(uint8_t level) { return level == currentLevel; }
 
 void runFixtureEvent(int16_t c) { runCellEvent(currentLevel, c); }
 
 void useLever(int16_t v) {
     const int16_t c = aheadCell();
     fixtureFacing = facing();
-    const Place before = placeNow();
+    const uint8_t level = currentLevel;
     runFixtureEvent(c);
     const bool unchanged = levelMap[c] == v;
     const int16_t next = nextLeverBase(int16_t(v - fixtureFacing), viewValues[SLOT_PARTY], unchanged,
@@ -94,16 +91,16 @@ void useLever(int16_t v) {
         say(LEVER_JAMMED, MESSAGE_FRAMES_LONG);
         return;
     }
-    if (stillAt(before)) levelMap[c] = uint8_t(next + fixtureFacing);
+    if (stillOnLevel(level)) levelMap[c] = uint8_t(next + fixtureFacing);
     playSoundEffect(LEVER_SAMPLE);
 }
 
 void useSwitch(int16_t v, int16_t baseA, int16_t baseB) {
     const int16_t c = aheadCell();
     fixtureFacing = facing();
-    const Place before = placeNow();
+    const uint8_t level = currentLevel;
     runFixtureEvent(c);
-    if (levelMap[c] == v && stillAt(before)) {
+    if (levelMap[c] == v && stillOnLevel(level)) {
         const int16_t other = v - fixtureFacing == baseA ? baseB : baseA;
         levelMap[c] = uint8_t(other + fixtureFacing);
     }

@@ -146,7 +146,7 @@ bool clickEquipmentSlot(uint8_t member, int s) {
             showItemName(item, NAME_FRAMES);
         }
     } else if (fits) {
-        showItemName(heldItem, NAME_FRAMES);   // too large a number for a byte slot: kept in the hand
+        sayCannotStore();   // too large a number for a byte slot: kept in the hand
     }
     computeCombatValues(member);
     return true;

@@ -110,7 +110,7 @@ void clickBarSlot(int slot) {
     const uint8_t stored = inventory[slot];
     if (heldItem > 0 && heldItem > LARGEST_STORABLE_ITEM) {
         // A byte slot would keep only the low byte of the number: the hand keeps it.
-        say(CANNOT_STORE, MESSAGE_FRAMES);
+        sayCannotStore();
         return;
     }
     if (stored == 0 && heldItem == 0) return;
@@ -133,6 +133,8 @@ void drawInventoryBar() {
         drawItemIcon(items[inventory[slot]].icon, 5, int16_t(BAR_X + BAR_STEP * k), INVENTORY_BAR_Y);
     }
 }
+
+void sayCannotStore() { say(CANNOT_STORE, MESSAGE_FRAMES); }
 
 void showItemName(int16_t item, uint8_t frames) {
     if (!validItem(item)) return;

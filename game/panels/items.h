@@ -23,5 +23,7 @@ void useHeldItemOnMember(uint8_t member);
 // The item's name into the status line for `frames`; an item whose name index lies
 // outside the name table shows no name.
 void showItemName(int16_t item, uint8_t frames);
+// The hand keeps an item numbered past a byte: the status line says it cannot be stored.
+void sayCannotStore();
 // Puts the item into the hand (its icon becomes the cursor).
 void takeIntoHand(int16_t item);

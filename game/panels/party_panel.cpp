@@ -90,11 +90,13 @@ int16_t partyBarHeight(int16_t value, int16_t maximum) {
     return int16_t(height);
 }
 
+// A dead member's timer (a trap or the food spell starts one) ends on the dead face:
+// the unwell or the normal one would stand over a dead member until revived.
 void countDownFaceTimers() {
     for (uint8_t m = 0; m < PARTY_SIZE; ++m) {
         PartyMember& member = partyMembers[m];
-        if (member.faceTimer <= 0) continue;
-        if (--member.faceTimer == 0)
-            drawPortraitFace(m, member.poison != 0 || member.disease != 0 ? FACE_UNWELL : FACE_NORMAL, 0);
+        if (member.faceTimer <= 0 || --member.faceTimer != 0) continue;
+        const bool afflicted = member.poison != 0 || member.disease != 0;
+        drawPortraitFace(m, member.hitPoints <= 0 ? FACE_DEAD : afflicted ? FACE_UNWELL : FACE_NORMAL, 0);
     }
 }

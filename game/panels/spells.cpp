@@ -140,12 +140,13 @@ void teleportBox(uint8_t member) {
 
 // The view without the wall ahead is only a picture: no world tick runs while the wall
 // is gone, and no monster attacks during its drawing, so nothing walks or shoots
-// through a wall that is not really open.
+// through a wall that is not really open. What the tick would draw over it is drawn.
 void drawViewThroughWall() {
     const uint8_t cooldown = monsterAttackCooldown;
     monsterAttackCooldown = 2;   // still above 0 after the view counts it down
     drawDungeonView();
     monsterAttackCooldown = cooldown;
+    drawTickOverlays();
 }
 
 void magicSight() {

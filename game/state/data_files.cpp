@@ -47,7 +47,6 @@ void terminate(char* field, std::size_t size) {
     if (!std::memchr(field, '\0', size)) field[size - 1] = '\0';
 }
 
-constexpr int16_t NO_EVENT_LEVEL = -1;
 constexpr int16_t SCROLL_CLASS = 20, LAST_SPELL = 15;
 
 // A record the game could not use without reading past a table: icon, name, place and a
@@ -113,10 +112,11 @@ void loadDungeonMaps(const char* fileName) {
 void loadLevelEvents(const char* fileName) {
     const std::size_t reached = readRecords<EventRecord, EVENT_FILE_SIZE>(fileName, levelEvents, EVENT_RECORD_COUNT,
                                                                           decodeEventRecord, encodeEventRecord);
-    // A record naming a cell off the map would write outside it: it is made one of no
-    // level, which never runs.
+    // A record naming a cell off the map would write outside it: it is made one that does
+    // nothing, and it stays its cell's first record, so no later record of the cell runs
+    // in its place.
     for (std::size_t k = 0; k < reached; ++k)
-        if (!eventCellsOnMap(levelEvents[k])) levelEvents[k].level = NO_EVENT_LEVEL;
+        if (!eventCellsOnMap(levelEvents[k])) levelEvents[k].kind = EVENT_NONE;
 }
 
 void loadParty() {

@@ -55,13 +55,10 @@ void fail(const char* text) {
     setPortraitFace(ALL_MEMBERS, FACE_SERIOUS, FACE_FRAMES);
 }
 
-// The cell ahead of the party as it stands now: the view cells of the last frame may
-// already lie behind a party that has just stepped.
-int16_t cellAheadNow() {
-    const uint8_t f = partyFacing >= 1 && partyFacing <= 4 ? partyFacing : 2;
-    const int16_t c = int16_t(partyCell + STEP[f]);
-    return onMap(c) ? c : 0;
-}
+// The cell ahead as the last frame's view cells name it. An event started as a step is
+// counted (values 100, 10, 12) sees the frame before the step: after a step forward
+// that is the party's own cell.
+int16_t lastFramesCellAhead() { return viewCells[SLOT_AHEAD]; }
 
 void emptyHand() {
     heldItem = 0;
@@ -108,7 +105,7 @@ void transformItem(const EventRecord& e) {
     if (heldItem <= 0 || heldItem >= int16_t(ITEM_RECORD_COUNT)) return;
     if (heldItemIcon != e.p[0] && heldItemIcon != e.p[1]) return;
     if (e.p[2] < 0 || e.p[2] >= int16_t(ITEM_RECORD_COUNT)) return;
-    if (e.p[3] == 1) map(cellAheadNow()) = cell::WALL;
+    if (e.p[3] == 1) map(lastFramesCellAhead()) = cell::WALL;
     ItemRecord& held = items[heldItem];
     const ItemRecord& model = items[e.p[2]];
     held.icon = model.icon;
@@ -119,16 +116,21 @@ void transformItem(const EventRecord& e) {
 }
 
 // The push moves the party one cell without a step; it never leaves the map or puts the
-// party into a cell it could not walk into.
+// party into a cell it could not walk into. Off the projectile tick it only marks a move,
+// so that the next pass tries again; a refused push marks nothing, or the after-step
+// checks would run it, and count a step, on every frame the party stands there.
 void push(const EventRecord& e) {
-    partyMoved = 1;
-    if (projectileTick != 2) return;
+    if (projectileTick != 2) {
+        partyMoved = 1;
+        return;
+    }
     const int16_t d = e.p[0] == 0 ? partyFacing : e.p[0];
     if (d < 1 || d > 4) return;
     const int16_t target = int16_t(partyCell + STEP[d]);
     if (target < FIRST_WALKABLE_CELL || target > LAST_WALKABLE_CELL || !partyMayEnter(levelMap[target]) ||
         monsterMap[target] > 0)
         return;
+    partyMoved = 1;
     partyCell = target;
     if (stepCounter > 0) --stepCounter;
     computeViewCells();
@@ -166,7 +168,7 @@ void sound(const EventRecord& e, int16_t trigger) {
 // Mode 4's change, and the question's after a yes.
 void clearAheadAndFix(const int16_t* p) {
     if (p[4] > 0) {
-        map(cellAheadNow()) = 0;
+        map(lastFramesCellAhead()) = 0;
         map(p[5]) = 0;
     }
     if (p[3] > 0) applyFixedWorldChange(uint8_t(p[3]));

@@ -16,11 +16,10 @@
 #include "palette.h"
 #include "party_panel.h"
 #include "pictures.h"
+#include "projectiles.h"
 
 namespace {
 
-constexpr uint8_t THROWN_ITEM_TYPE = 10;
-constexpr uint8_t DOOR_OPENING = 1;
 constexpr ScreenBufferId RAW_BUFFER = 5;   // the coded data of every kit load
 
 // A door still moving is set to the value its animation would have ended at.
@@ -37,15 +36,12 @@ void finishDoorAnimations() {
     }
 }
 
-// A thrown item in flight lands where it is, on the level it was thrown on.
+// A thrown item in flight lands where it is, on the level it was thrown on, as it would
+// at the end of its flight; a plate there does not fire on a level being left.
 void landThrownItems() {
     for (int k = 0; k < PROJECTILE_SLOTS_USED; ++k) {
         const Projectile& p = projectiles[k];
-        if (p.cell == 0 || p.type != THROWN_ITEM_TYPE) continue;
-        if (p.item > 0 && p.item < int16_t(ITEM_RECORD_COUNT) && p.cell > 0 && p.cell < int16_t(MAP_CELLS)) {
-            items[p.item].level = currentLevel;
-            items[p.item].cell = p.cell;
-        }
+        if (p.cell > 0 && p.type == THROWN_ITEM) landThrownItem(p.item, p.cell, PlateEvent::Skip);
     }
 }
 

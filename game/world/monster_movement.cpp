@@ -65,6 +65,13 @@ static_assert(CYCLE_END + 1 == MONSTER_SCHEDULE_ENTRIES);
 constexpr int16_t SIDE_ATTACK_BASE = 3;
 constexpr uint8_t SIDE_SLOTS[] = {SLOT_LEFT, SLOT_BEHIND, SLOT_RIGHT};   // strike members 0, 1, 2
 
+// As the moves do, the map is read again: a monster killed since the snapshot strikes
+// no more.
+bool livingMonsterIn(uint8_t slot) {
+    const int16_t m = monsterMap[viewCells[slot]];
+    return viewMonsters[slot] > 0 && m > 0 && m < int16_t(MONSTER_RECORD_COUNT) && monsters[m].hitPoints > 0;
+}
+
 }  // namespace
 
 void moveMonsterInView(uint8_t from, uint8_t to1, uint8_t to2, uint8_t to3) {
@@ -102,7 +109,7 @@ void moveRearCentreMonsters() { runList(REAR_CENTRE); }
 void monsterSideAttack(int16_t span) {
     bool any = false;
     for (uint8_t member = 0; member < PARTY_SIZE; ++member) {
-        if (viewMonsters[SIDE_SLOTS[member]] <= 0) continue;
+        if (!livingMonsterIn(SIDE_SLOTS[member])) continue;
         targetMember = member;
         any = true;
     }

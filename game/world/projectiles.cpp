@@ -51,21 +51,7 @@ void hitMonster(const Projectile& p, int16_t at, int16_t monster) {
         member.experience += lastDamageDealt / 2 + randomBelow(EXPERIENCE_SPAN);
 }
 
-// The item comes down on `here`. On level 0 a pit is floor: there is no level below for
-// it to fall to, and an item sent to level -1 would be lost for good.
-void landItem(int16_t item, int16_t here) {
-    if (item >= int16_t(ITEM_RECORD_COUNT)) return;
-    ItemRecord& record = items[item];
-    record.cell = here;
-    if (levelMap[here] == cell::PIT && currentLevel > 0) {
-        record.level = int16_t(currentLevel - 1);
-        return;
-    }
-    record.level = currentLevel;
-    cellHasItems[here] = 1;
-    // After the slot is freed and the item is down, so the event sees the world settled.
-    if (levelMap[here] == cell::PLATE) runCellEvent(currentLevel, here);
-}
+void landItem(int16_t item, int16_t here) { landThrownItem(item, here, PlateEvent::Run); }
 
 void hitParty(const Projectile& p) {
     partyHitTimer = 1;
@@ -107,8 +93,11 @@ void stepProjectile(Projectile& p) {
         return;
     }
     if (next == partyCell) {
+        const int16_t item = p.item;
         p.cell = 0;
         hitParty(p);
+        // The party walked into its own throw: the item comes down where it stands.
+        if (item > 0) landItem(item, next);
         return;
     }
     p.cell = next;
@@ -150,6 +139,22 @@ struct UpdateGuard {
 };
 
 }  // namespace
+
+// On level 0 a pit is floor: there is no level below for the item to fall to, and an
+// item sent to level -1 would be lost for good.
+void landThrownItem(int16_t item, int16_t here, PlateEvent plate) {
+    if (item <= 0 || item >= int16_t(ITEM_RECORD_COUNT) || !onMap(here)) return;
+    ItemRecord& record = items[item];
+    record.cell = here;
+    if (levelMap[here] == cell::PIT && currentLevel > 0) {
+        record.level = int16_t(currentLevel - 1);
+        return;
+    }
+    record.level = currentLevel;
+    cellHasItems[here] = 1;
+    // After the slot is freed and the item is down, so the event sees the world settled.
+    if (levelMap[here] == cell::PLATE && plate == PlateEvent::Run) runCellEvent(currentLevel, here);
+}
 
 ProjectileDamage monsterHitDamage(int16_t type) { return MONSTER_HIT_DAMAGE[damageRow(type)]; }
 ProjectileDamage partyHitDamage(int16_t type) { return PARTY_HIT_DAMAGE[damageRow(type)]; }

@@ -18,6 +18,12 @@ void startDoorAnimation(int16_t cell, uint8_t mode, uint8_t doorKind);
 // while a step is running (a plate's event that advances the world) returns at once.
 void updateProjectilesAndDoors();
 
+// A thrown item comes down on `cell` of the current level: over a pit it falls to the
+// level below, elsewhere it lies there; on a plate the plate's event runs unless `plate`
+// is Skip (a level being left triggers nothing).
+enum class PlateEvent : uint8_t { Run, Skip };
+void landThrownItem(int16_t item, int16_t cell, PlateEvent plate);
+
 // Damage a projectile of `type` deals: base + a random number below span.
 struct ProjectileDamage {
     int16_t base, span;

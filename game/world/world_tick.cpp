@@ -34,6 +34,12 @@ void countDownCooldowns() {
 
 void drawStatusText() { drawText(VIEW_BUFFER, statusText, STATUS_X, STATUS_Y, STATUS_COLOUR, -1); }
 
+void drawTickOverlays() {
+    countDownCooldowns();
+    if (statusTextTimer > 0) drawStatusText();
+    drawInventoryBar();
+}
+
 namespace {
 WorldTickObserver worldTickObserver = nullptr;
 }  // namespace
@@ -45,9 +51,7 @@ void advanceWorldTick() {
     }
     computeViewCells();
     drawDungeonView();
-    countDownCooldowns();
-    if (statusTextTimer > 0) drawStatusText();
-    drawInventoryBar();
+    drawTickOverlays();
     stepMonsterSchedule(SIDE_ATTACK_SPAN_WORLD_TICK);
     if (worldTickObserver) worldTickObserver();
 }

@@ -11,6 +11,11 @@ constexpr uint8_t WORLD_TICK_PROJECTILE_DIVIDER = 2;   // projectiles every thir
 // and one monster schedule step. The caller shows buffer 5.
 void advanceWorldTick();
 
+// What a tick draws over its view: the cooldown covers (counting the cooldowns down),
+// the status line while its timer runs and the inventory bar. A screen that draws the
+// view without a tick draws these too.
+void drawTickOverlays();
+
 // Each member's cooldown counts down by one, its cover drawn over the member's spell and
 // attack buttons in buffer 5 while it was still running. The frame loop does the same.
 void countDownCooldowns();

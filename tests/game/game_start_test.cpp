@@ -66,6 +66,7 @@ protected:
 
         std::vector<data_set::ItemRecord> items(3);
         items[1] = {5, 100, 3, 0, 10, 40};   // a weapon: the equipment from the file is cleared
+        items[2] = {5, 120, 4, 1, 0, 0};
         writeBytes("RGEG.DAT", data_set::encodeItemFile(items, {"NICHTS", "SCHWERT"}));
         std::vector<data_set::MonsterRecord> monsters(3);
         monsters[1].level = 5, monsters[1].cell = 339, monsters[1].hitPoints = 10;
@@ -141,6 +142,19 @@ TEST_F(GameStartTest, NewGameLeavesThePartyAtTheStartWithEverythingLoaded) {
                 ASSERT_EQ(pixel(4, partyPanelColumns.portraitX[m] + x, PORTRAIT_Y + y), page[y * 320 + 32 + x])
                     << "face pixel " << x << ", " << y;
     }
+}
+
+// The old game's projectiles must not land in the fresh item table.
+TEST_F(GameStartTest, ANewGameDropsWhatTheOldGameHadInFlight) {
+    startUp(1234);
+    startNewGame();
+    items[2].cell = CARRIED_CELL;
+    projectiles[0] = {400, 1, 1, 4, 10, 2, 1, 0};   // item 2 thrown
+    projectiles[11] = {401, 3, 1, 4, 3, 0, 1, 0};   // a spell missile
+    startNewGame();
+    EXPECT_EQ(items[2].level, 5);
+    EXPECT_EQ(items[2].cell, 120) << "where the item file puts it";
+    for (int k = 0; k < PROJECTILE_SLOTS_USED; ++k) EXPECT_EQ(projectiles[k].cell, 0) << "slot " << k;
 }
 
 TEST_F(GameStartTest, TheSlotPlanIsFilled) {

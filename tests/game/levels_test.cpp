@@ -10,6 +10,7 @@
 
 #include "cell_values.h"
 #include "data_files.h"
+#include "event_kinds.h"
 #include "game_tables.h"
 #include "game_test_support.h"
 #include "levels.h"
@@ -262,6 +263,35 @@ TEST_F(LevelsTest, ThrownItemsInFlightLandOnTheirCellOfTheOldLevel) {
     changeLevel(5);
     EXPECT_EQ(cellHasItems[250], 1);
     EXPECT_EQ(cellHasItems[252], 1);
+}
+
+// As at the end of a flight, but a plate of the level being left does not fire.
+TEST_F(LevelsTest, AThrownItemInFlightLandsByTheCellItIsOver) {
+    struct Case {
+        const char* name;
+        uint8_t level;
+        uint8_t value;
+        int16_t itemLevel;
+    };
+    const Case cases[] = {
+        {"floor", 5, cell::FLOOR, 5},
+        {"pit: the level below", 5, cell::PIT, 4},
+        {"pit on level 0 is floor", 0, cell::PIT, 0},
+        {"plate: lies on it", 5, cell::PLATE, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        currentLevel = c.level;
+        levelMap[250] = c.value;
+        levelMap[260] = 0;
+        items[1] = {c.level, CARRIED_CELL, 5, 0, 0, 0};
+        levelEvents[0] = {c.level, 250, EVENT_TOGGLE_CELL, 0, {260, 0, 7, 0, 0, 0, 0}};
+        projectiles[2] = {250, 1, 1, 4, 10, 1, 2, 0};
+        changeLevel(6);
+        EXPECT_EQ(items[1].level, c.itemLevel);
+        EXPECT_EQ(items[1].cell, 250);
+        EXPECT_EQ(dungeonMaps[c.level * MAP_CELLS + 260], 0) << "no plate event on the level left";
+    }
 }
 
 TEST_F(LevelsTest, ItemsMarkTheirCellsExceptTheFirstAndTheLast) {

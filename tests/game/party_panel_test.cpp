@@ -216,6 +216,33 @@ TEST_F(PartyPanelTest, FaceTimersRunOutToTheNormalOrTheUnwellFace) {
     EXPECT_EQ(partyMembers[1].faceTimer, -4);
 }
 
+// A trap or the food spell starts the timer of a dead member too; when it runs out the
+// dead face comes back, never the unwell or the normal one.
+TEST_F(PartyPanelTest, ADeadMembersTimerRunsOutToTheDeadFace) {
+    struct Case {
+        const char* name;
+        int16_t hitPoints, poison, disease;
+        uint8_t face;
+    };
+    const Case cases[] = {
+        {"dead, poisoned by a trap", 0, 1, 0, FACE_DEAD},
+        {"dead, sick", 0, 0, 1, FACE_DEAD},
+        {"dead, fed by the spell", 0, 0, 0, FACE_DEAD},
+        {"living, poisoned", 5, 1, 0, FACE_UNWELL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillBuffer(PANEL_BACKGROUND, 4);
+        PartyMember& m = partyMembers[1];
+        m.hitPoints = c.hitPoints, m.poison = c.poison, m.disease = c.disease;
+        m.faceTimer = 1;
+        countDownFaceTimers();
+        EXPECT_EQ(portraitColour(1), faceColour(1, c.face));
+        EXPECT_EQ(m.faceX, 32 * c.face);
+        EXPECT_EQ(m.faceTimer, 0);
+    }
+}
+
 TEST_F(PartyPanelTest, SpellIconsComeFromMemberZerosPageAndOutOfRangeShowsTheEmptyIcon) {
     struct Case {
         const char* name;

@@ -411,12 +411,14 @@ std::vector<Case> cases() {
             more();
         };
     };
-    const auto pushed = [](int16_t steps) {
-        return [steps](const Looks&) {
-            EXPECT_EQ(partyMoved, 1);
+    // A push that moves, or waits for its tick, marks a move; a refused one marks none.
+    const auto pushed = [](int16_t steps, uint8_t moved = 1) {
+        return [steps, moved](const Looks&) {
+            EXPECT_EQ(partyMoved, moved);
             EXPECT_EQ(stepCounter, steps);
         };
     };
+    const auto refused = [pushed] { return pushed(5, 0); };
     add({.name = "push east", .kind = EVENT_PUSH, .p = {3}, .arrange = onTick(2), .partyCell = AHEAD,
          .check = [pushed](const Looks& l) {
              pushed(4)(l);
@@ -428,18 +430,24 @@ std::vector<Case> cases() {
          .check = pushed(4)});
     add({.name = "push: the step counter stays at 0", .kind = EVENT_PUSH, .p = {3},
          .arrange = onTick(2, [] { stepCounter = 0; }), .partyCell = AHEAD, .check = pushed(0)});
-    add({.name = "push into a wall refused", .kind = EVENT_PUSH, .p = {2}, .arrange = onTick(2), .check = pushed(5)});
+    add({.name = "push into a wall refused", .kind = EVENT_PUSH, .p = {2}, .arrange = onTick(2), .check = refused()});
     add({.name = "push into a closed door refused", .kind = EVENT_PUSH, .p = {3},
-         .arrange = onTick(2, [] { levelMap[AHEAD] = cell::DOOR1_CLOSED; }), .check = pushed(5)});
+         .arrange = onTick(2, [] { levelMap[AHEAD] = cell::DOOR1_CLOSED; }), .check = refused()});
+    add({.name = "push onto a monster refused", .kind = EVENT_PUSH, .p = {3},
+         .arrange = onTick(2, [] {
+             monsters[4] = {EVENT_LEVEL, AHEAD, 0, 50, 0, 0, 0, 0};
+             monsterMap[AHEAD] = 4;
+         }),
+         .check = refused()});
     add({.name = "push into an illusory wall", .kind = EVENT_PUSH, .p = {4},
          .arrange = onTick(2, [] { levelMap[PARTY_AT + 30] = cell::ILLUSORY_WALL; }), .partyCell = PARTY_AT + 30,
          .check = pushed(4)});
-    add({.name = "push: direction 5 refused", .kind = EVENT_PUSH, .p = {5}, .arrange = onTick(2), .check = pushed(5)});
+    add({.name = "push: direction 5 refused", .kind = EVENT_PUSH, .p = {5}, .arrange = onTick(2), .check = refused()});
     add({.name = "push off 31..898 refused", .kind = EVENT_PUSH, .p = {2}, .arrange = onTick(2, [] {
              partyCell = 32;
              levelMap[32] = levelMap[2] = 0;
          }),
-         .partyCell = 32, .check = pushed(5)});
+         .partyCell = 32, .check = refused()});
     for (uint8_t tick : {0, 1, 3})
         add({.name = "push on projectile tick " + std::to_string(tick) + ": only the move flag", .kind = EVENT_PUSH,
              .p = {3}, .arrange = onTick(tick), .check = pushed(5)});

@@ -1,6 +1,6 @@
 // The events' guards: records naming cells off the map dropped when a level's events
 // load (and nothing else of the file changed), the lower of two records for one cell,
-// the cell ahead taken afresh after a step, the view cells following a moved party, and
+// the cell ahead as the last frame saw it, the view cells following a moved party, and
 // the event sample's number kept only for a sample that is really in its slot.
 #include <gtest/gtest.h>
 
@@ -86,17 +86,18 @@ TEST_F(EventFaults, RecordsWithCellsOffTheMapAreDroppedWhenTheEventsLoad) {
         EXPECT_TRUE(sameRecord(levelEvents[0], before)) << "the record before";
         EXPECT_TRUE(sameRecord(levelEvents[2], after)) << "the record after";
         EventRecord wanted = c.e;
-        if (!c.kept) wanted.level = -1;
+        if (!c.kept) wanted.kind = EVENT_NONE;
         EXPECT_TRUE(sameRecord(levelEvents[1], wanted)) << (c.kept ? "kept whole" : "dropped, all else as read");
         for (int k = 3; k < int(EVENT_RECORD_COUNT); ++k) ASSERT_TRUE(sameRecord(levelEvents[k], EventRecord{}));
     }
 }
 
-TEST_F(EventFaults, ADroppedRecordNeverRuns) {
+TEST_F(EventFaults, ADroppedRecordStaysItsCellsFirstAndDoesNothing) {
     writeEvents("RACT3.DUN", {record(313, EVENT_TOGGLE_CELL, {900, 1, 2}), record(313, EVENT_TOGGLE_CELL, {306, 0, 7})});
     loadLevelEvents("RACT3.DUN");
+    const std::vector<uint8_t> before(levelMap, levelMap + MAP_CELLS);
     runCellEvent(EVENT_LEVEL, 313);
-    EXPECT_EQ(levelMap[306], 7) << "the next record of the cell runs instead";
+    EXPECT_EQ(std::vector<uint8_t>(levelMap, levelMap + MAP_CELLS), before) << "no later record of the cell runs";
 }
 
 TEST_F(EventFaults, OfTwoRecordsForOneCellTheLowerRuns) {
@@ -110,16 +111,16 @@ TEST_F(EventFaults, OfTwoRecordsForOneCellTheLowerRuns) {
     EXPECT_EQ(levelMap[306], 8) << "no record for the cell: nothing";
 }
 
-// The view cells of the last frame were computed before a step forward: the cell they
-// name ahead is the party's own cell now.
-TEST_F(EventFaults, TheCellAheadIsTakenAfreshAfterAStep) {
+// "The cell ahead" is the last frame's: an event started as a step forward is counted
+// sees the view of the cell just left, whose cell ahead is the party's own cell now.
+TEST_F(EventFaults, TheCellAheadIsTheLastFramesAfterAStep) {
     writeMessageFile("R5.MES", {"FREI#"});
     struct Case {
         const char* name;
         uint8_t kind;
         std::vector<int16_t> p;
         std::string script;
-        uint8_t ahead;
+        uint8_t partyCellAfter;
     };
     const Case cases[] = {
         {"message 4", EVENT_MESSAGE, {4, 5, 0, 0, 1, 320}, "at 200 click 100 100\n", 0},
@@ -130,7 +131,8 @@ TEST_F(EventFaults, TheCellAheadIsTakenAfreshAfterAStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         partyCell = PARTY_AT;
-        levelMap[PARTY_AT] = cell::FLOOR;
+        levelMap[PARTY_AT] = cell::STEP_EVENT_A;
+        levelMap[AHEAD] = cell::MARKED_FLOOR_A;
         levelMap[AHEAD + 1] = cell::OBJECT;
         items[9] = {0, CARRIED_CELL, 6, 1, 1, 0};
         heldItem = 9;
@@ -141,8 +143,9 @@ TEST_F(EventFaults, TheCellAheadIsTakenAfreshAfterAStep) {
         p.resize(EVENT_PARAMETERS, 0);
         setEvent(0, 313, c.kind, {p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
         ASSERT_TRUE(runScripted(c.script, [] { runCellEvent(EVENT_LEVEL, 313); }));
-        EXPECT_EQ(levelMap[AHEAD + 1], c.ahead) << "the cell ahead of the party where it stands";
-        EXPECT_EQ(levelMap[AHEAD], cell::FLOOR) << "the party's own cell";
+        EXPECT_EQ(levelMap[AHEAD], c.partyCellAfter) << "the last frame's cell ahead, where the party stands";
+        EXPECT_EQ(levelMap[AHEAD + 1], cell::OBJECT) << "the cell ahead of the party where it stands now";
+        EXPECT_EQ(levelMap[PARTY_AT], cell::STEP_EVENT_A) << "the cell left";
     }
 }
 

@@ -54,8 +54,8 @@ TEST_F(SheetTest, EachSlotTakesItsClassAndTheHandsTakeAnything) {
         {"taking the sword out of a hand", 2, SWORD, 0, 0, SWORD, BASE_ATTACK, 0, "SCHWERT"},
         {"sword and shield change places", 2, SWORD, SHIELD, SHIELD, SWORD, BASE_ATTACK + 1, SHIELD_VALUE, "SCHWERT"},
         {"no swap with the wrong class", 0, HELMET, ARMOUR, HELMET, ARMOUR, BASE_ATTACK, HELMET_VALUE, nullptr},
-        {"item 260 is kept in the hand", 0, 0, BIG, 0, BIG, BASE_ATTACK, 0, "KRONE"},
-        {"and not swapped in a hand", 2, SWORD, BIG, SWORD, BIG, BASE_ATTACK + SWORD_VALUE, 0, "KRONE"},
+        {"item 260 is kept in the hand", 0, 0, BIG, 0, BIG, BASE_ATTACK, 0, CANNOT_STORE},
+        {"and not swapped in a hand", 2, SWORD, BIG, SWORD, BIG, BASE_ATTACK + SWORD_VALUE, 0, CANNOT_STORE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +73,8 @@ TEST_F(SheetTest, EachSlotTakesItsClassAndTheHandsTakeAnything) {
         EXPECT_EQ(m.attack, c.attack);
         EXPECT_EQ(m.defence, c.defence);
         EXPECT_EQ(status(), c.status ? c.status : "VORHER");
-        EXPECT_EQ(statusTextTimer, c.status ? 60 : 0);
+        // An item's name shows for 60 frames, the refusal as long as the inventory bar's.
+        EXPECT_EQ(statusTextTimer, !c.status ? 0 : std::string(c.status) == CANNOT_STORE ? 40 : 60);
         for (int s = 0; s < int(PARTY_EQUIPMENT_SLOTS); ++s) {
             EXPECT_TRUE(s == c.slot || m.equipment[s] == 0) << "slot " << s;
         }

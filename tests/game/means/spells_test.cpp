@@ -351,6 +351,24 @@ protected:
     }
 };
 
+// The view through the wall carries what a world tick draws over it.
+TEST_F(SightTest, TheViewThroughTheWallShowsTheStatusLineTheBarAndTheCooldownCovers) {
+    constexpr uint8_t COVER = 210;
+    for (int y = 59; y < 59 + 32; ++y) std::memset(bufferPlane(2) + y * SCREEN_WIDTH + 300, COVER, 20);
+    inventory[0] = BREAD;
+    partyMembers[1].cooldown = 5;
+    std::map<std::string, Plane> looks;
+    ready(SPELL_MAGIC_SIGHT, 12);
+    ASSERT_TRUE(cast("at 300 snap map\n+100 click 100 100\n", 0, &looks));
+    ASSERT_TRUE(looks.count("map"));
+    const Plane& map = looks["map"];
+    EXPECT_EQ(textOnRow(map, 126, 31), status());
+    EXPECT_EQ(pixel(map, 24 + 5, 182 + 5), iconColour(items[BREAD].icon)) << "the inventory bar";
+    EXPECT_EQ(pixel(map, partyPanelColumns.spellIconX[1] + 5, 144 + 5), COVER) << "member 1's cooldown cover";
+    EXPECT_NE(pixel(map, partyPanelColumns.spellIconX[2] + 5, 144 + 5), COVER) << "none for member 2";
+    EXPECT_EQ(partyMembers[1].cooldown, 4) << "counted as a tick counts it";
+}
+
 TEST_F(SightTest, TheWallOpensOnlyForThePictureAndNothingBehindItActs) {
     std::map<std::string, Plane> looks;
     ready(SPELL_MAGIC_SIGHT, 12);

@@ -8,6 +8,7 @@
 
 #include "ems_store.h"
 #include "game_state.h"
+#include "projectiles.h"
 #include "screen_buffers.h"
 #include "view_fixture.h"
 #include "view_monsters.h"
@@ -45,18 +46,30 @@ TEST_F(ViewRendererTest, WallTwoAheadHidesEverythingBeyond) {
     setSlot(7, 151);
     EXPECT_EQ(render(), wall);
 
-    // Not even the ranged monster four ahead may shoot, whatever the roll.
-    monsterMap[slotCell(7)] = 0;
-    std::memset(projectiles, 0, sizeof projectiles);
-    monsterAttackThreshold = -1;
+}
+
+// A slot's check reads only the cell in front of it: the ranged monster four ahead
+// shoots over a wall two ahead when the cell three ahead is open, and the shot ends at
+// that wall.
+TEST_F(ViewRendererTest, TheMonsterFourAheadShootsPastAWallTwoAheadAndItsShotEndsThere) {
+    setSlot(12, 150);
+    monsterAt(2, 2, 0, 0, 1);
+    monsterAttackThreshold = -1;   // whatever the roll
+    setSlot(7, 151);
     render();
-    EXPECT_EQ(projectilesInFlight(), 0);
+    EXPECT_EQ(projectilesInFlight(), 0) << "the cell three ahead a wall: no shot";
     EXPECT_EQ(monsterAttackCooldown, 0);
-    // With the wall gone it shoots.
-    setSlot(12, 0);
+
     setSlot(7, 0);
     render();
-    EXPECT_EQ(projectilesInFlight(), 1);
+    ASSERT_EQ(projectilesInFlight(), 1);
+    EXPECT_EQ(projectiles[0].cell, slotCell(2)) << "it starts in the monster's cell";
+    EXPECT_EQ(monsterAttackCooldown, MONSTER_ATTACK_COOLDOWN);
+    updateProjectilesAndDoors();
+    EXPECT_EQ(projectiles[0].cell, slotCell(7));
+    updateProjectilesAndDoors();
+    EXPECT_EQ(projectiles[0].cell, 0) << "ended at the wall two ahead";
+    EXPECT_EQ(partyHitTimer, 0);
 }
 
 TEST_F(ViewRendererTest, WallAheadIsPieceOneOverTheSideSlots) {

@@ -262,17 +262,21 @@ TEST_F(MonsterMoveTest, AMonsterWalksAroundACornerToThePartyAndRefusesCellsOnThe
 struct SideCase {
     const char* name;
     std::vector<int> slots;
-    int target;   // -1: no attack
+    std::vector<int> killed;   // by a missile or a trap after the view was taken
+    int target;                // -1: no attack
 };
 const SideCase SIDES[] = {
-    {"left", {SLOT_LEFT}, 0},
-    {"behind", {SLOT_BEHIND}, 1},
-    {"right", {SLOT_RIGHT}, 2},
-    {"left and behind", {SLOT_LEFT, SLOT_BEHIND}, 1},
-    {"left and right", {SLOT_LEFT, SLOT_RIGHT}, 2},
-    {"all three", {SLOT_LEFT, SLOT_BEHIND, SLOT_RIGHT}, 2},
-    {"ahead only", {SLOT_AHEAD}, -1},
-    {"two to the left", {20}, -1},
+    {"left", {SLOT_LEFT}, {}, 0},
+    {"behind", {SLOT_BEHIND}, {}, 1},
+    {"right", {SLOT_RIGHT}, {}, 2},
+    {"left and behind", {SLOT_LEFT, SLOT_BEHIND}, {}, 1},
+    {"left and right", {SLOT_LEFT, SLOT_RIGHT}, {}, 2},
+    {"all three", {SLOT_LEFT, SLOT_BEHIND, SLOT_RIGHT}, {}, 2},
+    {"ahead only", {SLOT_AHEAD}, {}, -1},
+    {"two to the left", {20}, {}, -1},
+    {"left, killed since the view", {SLOT_LEFT}, {SLOT_LEFT}, -1},
+    {"left and right, the right killed", {SLOT_LEFT, SLOT_RIGHT}, {SLOT_RIGHT}, 0},
+    {"all three, behind and right killed", {SLOT_LEFT, SLOT_BEHIND, SLOT_RIGHT}, {SLOT_BEHIND, SLOT_RIGHT}, 0},
 };
 
 TEST_F(MonsterMoveTest, TheSideAttackStrikesTheMemberOfTheLastSideHeld) {
@@ -285,6 +289,10 @@ TEST_F(MonsterMoveTest, TheSideAttackStrikesTheMemberOfTheLastSideHeld) {
             targetMember = 9;
             monsterTick = 44;
             computeViewCells();
+            for (int slot : s.killed) {
+                monsters[monsterMap[cellOf(slot)]].hitPoints = 0;
+                monsterMap[cellOf(slot)] = 0;
+            }
             const int16_t damage = peekRolls([&] { return int16_t(3 + randomBelow(span)); });
             stepMonsterSchedule(span);
             for (int m = 0; m < 3; ++m)

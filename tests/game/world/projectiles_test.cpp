@@ -262,6 +262,24 @@ TEST_F(ProjectileTest, AThrownItemComesDownByTheCellItStopsOver) {
     }
 }
 
+TEST_F(ProjectileTest, AThrownItemReachingThePartyHurtsAndComesDownOnItsCell) {
+    for (const LandingCase& l : LANDINGS) {
+        SCOPED_TRACE(l.name);
+        SetUp();
+        currentLevel = l.level;
+        levelMap[START + 1] = l.value;
+        items[5] = {l.level, CARRIED_CELL, 3, 0, 0, 0};
+        spawnProjectile(START, EAST, 1, 7, THROWN_ITEM, 5);
+        partyCell = START + 1;   // the party steps into its own throw
+        updateProjectilesAndDoors();
+        EXPECT_EQ(projectiles[0].cell, 0);
+        EXPECT_EQ(partyHitTimer, 1);
+        EXPECT_EQ(items[5].cell, START + 1);
+        EXPECT_EQ(items[5].level, l.itemLevel);
+        EXPECT_EQ(cellHasItems[START + 1], l.marked ? 1 : 0);
+    }
+}
+
 TEST_F(ProjectileTest, AThrownItemThatHitsAMonsterDropsBeforeIt) {
     placeMonster(3, START + 4, 1000);
     spawnProjectile(START, EAST, 1, 7, THROWN_ITEM, 5);
