@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cell_events.h"
 #include "dos.h"
 #include "ems_slots.h"
 #include "ems_store.h"
 #include "game_state.h"
 #include "messages.h"
+#include "record_ranges.h"
 #include "records_io.h"
 
 namespace {
@@ -48,20 +48,6 @@ void terminate(char* field, std::size_t size) {
 }
 
 constexpr int16_t NO_EVENT_LEVEL = -1;
-constexpr int16_t SCROLL_CLASS = 20, LAST_SPELL = 15;
-
-// A record the game could not use without reading past a table: icon, name, place and a
-// scroll's spell are indices. Such a record is no item at all.
-bool itemRecordUsable(const ItemRecord& r) {
-    const bool onMap = r.cell >= 0 && r.cell < int16_t(MAP_CELLS);
-    return r.icon >= 0 && r.icon < ITEM_ICON_COUNT && r.nameIndex >= 0 && r.nameIndex < int16_t(ITEM_NAME_COUNT) &&
-           (onMap || r.cell == CARRIED_CELL) &&
-           (r.itemClass != SCROLL_CLASS || (r.value >= 0 && r.value <= LAST_SPELL));
-}
-
-bool isFreePortraitSlot(uint8_t slot) {
-    return std::find(FREE_PORTRAIT_SLOTS.begin(), FREE_PORTRAIT_SLOTS.end(), slot) != FREE_PORTRAIT_SLOTS.end();
-}
 
 void keepPortraitSlotsApart() {
     if (portraitSlotsApart(partyMembers)) return;
@@ -69,13 +55,6 @@ void keepPortraitSlotsApart() {
 }
 
 }  // namespace
-
-// Portraits go only into the slots nothing else uses, one each: any other slot would
-// overwrite a sample or a sprite page, and one past the 34 ends the run in the map call.
-bool portraitSlotsApart(const PartyMember (&members)[PARTY_SIZE]) {
-    const uint8_t a = members[0].portraitSlot, b = members[1].portraitSlot, c = members[2].portraitSlot;
-    return isFreePortraitSlot(a) && isFreePortraitSlot(b) && isFreePortraitSlot(c) && a != b && a != c && b != c;
-}
 
 void loadPortraitPictures() {
     for (const PartyMember& member : partyMembers) {
@@ -94,7 +73,7 @@ void loadItemTable(const char* fileName) {
     const std::size_t reached = recordsReached(got, ITEM_RECORD_SIZE);
     for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) {
         decodeItemRecord(image + k * ITEM_RECORD_SIZE, items[k]);
-        if (k < reached && !itemRecordUsable(items[k])) items[k] = {};
+        if (k < reached && itemRecordFault(items[k])) items[k] = {};
     }
     std::memcpy(itemNames, image + ITEM_RECORDS_BYTES, ITEM_NAMES_BYTES);
     for (auto& name : itemNames) terminate(name, ITEM_NAME_SIZE);

@@ -14,8 +14,6 @@ void loadLevelEvents(const char* fileName);
 void loadParty();                             // "RPARTY.DAT", then the three portraits into EMS
 // "CHARA" n ".PIC" of each member into its portraitSlot (names built in messageLines[0..1]).
 void loadPortraitPictures();
-// True when the three portrait slots are distinct slots that nothing else uses.
-bool portraitSlotsApart(const PartyMember (&members)[PARTY_SIZE]);
 
 // True when "RPARTY.DAT" holds all three records: without them the party is all dead.
 bool partyFileComplete();

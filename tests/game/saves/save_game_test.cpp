@@ -143,6 +143,12 @@ TEST_F(SaveGameTest, AFileIsTakenOnlyWhenWholeAndEveryValueInRange) {
     using Edit = std::function<void(std::vector<uint8_t>&)>;
     auto at16 = [](std::size_t at, int16_t v) { return Edit([=](std::vector<uint8_t>& f) { poke16(f, at, v); }); };
     auto at8 = [](std::size_t at, uint8_t v) { return Edit([=](std::vector<uint8_t>& f) { f[at] = v; }); };
+    auto scroll = [](int k, int16_t spell) {
+        return Edit([=](std::vector<uint8_t>& f) {
+            poke16(f, itemField(k, item_offset::ITEM_CLASS), ITEM_CLASS_SCROLL);
+            poke16(f, itemField(k, item_offset::VALUE), spell);
+        });
+    };
     struct Case {
         const char* name;
         Edit edit;
@@ -203,6 +209,10 @@ TEST_F(SaveGameTest, AFileIsTakenOnlyWhenWholeAndEveryValueInRange) {
         {"item nameIndex 100", at16(itemField(5, item_offset::NAME_INDEX), 100), "item nameIndex"},
         {"item cell 900", at16(itemField(6, item_offset::CELL), 900), "item cell"},
         {"item cell 2000 is carried", at16(itemField(6, item_offset::CELL), 2000), nullptr},
+        {"scroll of spell 16", scroll(8, 16), "scroll spell"},
+        {"scroll of spell -1", scroll(8, -1), "scroll spell"},
+        {"scroll of spell 15", scroll(8, 15), nullptr},
+        {"scroll of spell 0", scroll(8, 0), nullptr},
     };
     makeGame(4);
     ASSERT_TRUE(saveGame("GOOD.RGM"));
