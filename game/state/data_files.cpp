@@ -54,6 +54,16 @@ void keepPortraitSlotsApart() {
     for (std::size_t m = 0; m < PARTY_SIZE; ++m) partyMembers[m].portraitSlot = DEFAULT_PORTRAIT_SLOTS[m];
 }
 
+// A value the save check would refuse becomes the safe one, or every save of the game
+// would be written and then refused on load.
+void keepMemberInRange(PartyMember& m) {
+    if (!portraitInRange(m.portrait)) m.portrait = 0;
+    if (!teleportTargetInRange(m)) {
+        m.teleportLevel = uint8_t(START_LEVEL);
+        m.teleportCell = START_CELL;
+    }
+}
+
 }  // namespace
 
 void loadPortraitPictures() {
@@ -80,8 +90,14 @@ void loadItemTable(const char* fileName) {
 }
 
 void loadMonsterTable(const char* fileName) {
-    readRecords<MonsterRecord, MONSTER_FILE_SIZE>(fileName, monsters, MONSTER_RECORD_COUNT, decodeMonsterRecord,
-                                                  encodeMonsterRecord);
+    const std::size_t reached = readRecords<MonsterRecord, MONSTER_FILE_SIZE>(
+        fileName, monsters, MONSTER_RECORD_COUNT, decodeMonsterRecord, encodeMonsterRecord);
+    // A monster off the map is no monster; a frame past the last one starts again at 0.
+    for (std::size_t k = 0; k < reached; ++k) {
+        MonsterRecord& m = monsters[k];
+        if (!cellOnMap(m.cell)) m = {};
+        if (!monsterFrameInRange(m.frame)) m.frame = 0;
+    }
 }
 
 void loadDungeonMaps(const char* fileName) {
@@ -105,6 +121,7 @@ void loadParty() {
         for (std::size_t m = 0; m < PARTY_SIZE; ++m) {
             decodePartyMember(image + m * PARTY_MEMBER_SIZE, partyMembers[m]);
             terminate(partyMembers[m].name, PARTY_NAME_SIZE);
+            keepMemberInRange(partyMembers[m]);
         }
     keepPortraitSlotsApart();
     loadPortraitPictures();

@@ -1,6 +1,6 @@
 // The five loaders of the game's data files: items, monsters, level maps, one level's
 // events and the party. A file that does not open leaves its table as it was; a short
-// one fills only the start of it.
+// one fills only the start of it; a value outside its record range becomes the safe one.
 #pragma once
 
 #include "party_file_layout.h"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "party_panel.h"
+#include "records_io.h"
 #include "saves_fixture.h"
 
 namespace {
@@ -242,6 +243,83 @@ TEST_F(SaveGameTest, AFileIsTakenOnlyWhenWholeAndEveryValueInRange) {
         EXPECT_TRUE(outsideTheFile() == outside) << c.name << ": nothing outside the file changes either";
         EXPECT_STREQ(statusText, "SPIELSTAND BESCHAEDIGT") << c.name;
         EXPECT_EQ(statusTextTimer, SAVE_STATUS_FRAMES) << c.name;
+    }
+}
+
+// A value the data files bring that the save check would refuse: the loaders make it
+// the safe one, so the game saves and loads back.
+TEST_F(SaveGameTest, OutOfRangeValuesOfTheDataFilesSaveAndLoadBack) {
+    enum File { PARTY, MONSTERS };
+    struct Case {
+        const char* name;
+        File file;
+        std::size_t record, field;
+        bool word;
+        int16_t value;
+        std::function<void()> expect;   // on the loaded table, and again after the save is loaded
+    };
+    constexpr int16_t GATE_LEVEL = START_LEVEL, GATE_CELL = START_CELL;
+    auto portrait = [](uint8_t want) { return [=] { EXPECT_EQ(partyMembers[1].portrait, want); }; };
+    auto teleport = [](int16_t level, int16_t cell) {
+        return [=] {
+            EXPECT_EQ(partyMembers[2].teleportLevel, level);
+            EXPECT_EQ(partyMembers[2].teleportCell, cell);
+        };
+    };
+    auto noMonster = [] {
+        const MonsterRecord& m = monsters[7];
+        const int16_t fields[] = {m.level, m.cell, m.unused4, m.hitPoints, m.missileType, m.spriteSet, m.ranged, m.frame};
+        for (int16_t f : fields) EXPECT_EQ(f, 0);
+    };
+    auto monster = [](int16_t cell, int16_t frame) {
+        return [=] {
+            EXPECT_EQ(monsters[7].cell, cell);
+            EXPECT_EQ(monsters[7].frame, frame);
+        };
+    };
+    using namespace party_offset;
+    const Case cases[] = {
+        {"portrait 6", PARTY, 1, PORTRAIT, false, 6, portrait(0)},
+        {"portrait 255", PARTY, 1, PORTRAIT, false, 255, portrait(0)},
+        {"portrait 5", PARTY, 1, PORTRAIT, false, 5, portrait(5)},
+        {"teleportLevel 16", PARTY, 2, TELEPORT_LEVEL, false, 16, teleport(GATE_LEVEL, GATE_CELL)},
+        {"teleportCell 900", PARTY, 2, TELEPORT_CELL, true, 900, teleport(GATE_LEVEL, GATE_CELL)},
+        {"teleportCell -1", PARTY, 2, TELEPORT_CELL, true, -1, teleport(GATE_LEVEL, GATE_CELL)},
+        {"monster cell -1", MONSTERS, 7, monster_offset::CELL, true, -1, noMonster},
+        {"monster cell 900", MONSTERS, 7, monster_offset::CELL, true, 900, noMonster},
+        {"monster cell 899", MONSTERS, 7, monster_offset::CELL, true, 899, monster(899, 2)},
+        {"monster frame 4", MONSTERS, 7, monster_offset::FRAME, true, 4, monster(123, 0)},
+        {"monster frame -1", MONSTERS, 7, monster_offset::FRAME, true, -1, monster(123, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeGame(20);
+        partyMembers[2].teleportLevel = 15;
+        partyMembers[2].teleportCell = 899;
+        monsters[7].cell = 123;
+        monsters[7].frame = 2;
+        std::vector<uint8_t> party(PARTY_FILE_SIZE), table(MONSTER_FILE_SIZE);
+        for (std::size_t m = 0; m < PARTY_SIZE; ++m) encodePartyMember(partyMembers[m], &party[m * PARTY_MEMBER_SIZE]);
+        for (std::size_t k = 0; k < MONSTER_RECORD_COUNT; ++k)
+            encodeMonsterRecord(monsters[k], &table[k * MONSTER_RECORD_SIZE]);
+        std::vector<uint8_t>& file = c.file == PARTY ? party : table;
+        const std::size_t at = c.record * (c.file == PARTY ? PARTY_MEMBER_SIZE : MONSTER_RECORD_SIZE) + c.field;
+        if (c.word)
+            poke16(file, at, c.value);
+        else
+            file[at] = uint8_t(c.value);
+        writeBytes(dir.path() + "/" + PARTY_FILE_NAME, party);
+        writeBytes(dir.path() + "/RMON.DAT", table);
+        loadParty();
+        loadMonsterTable("RMON.DAT");
+        c.expect();
+        EXPECT_TRUE(saveGame("ROUND.RGM"));
+        makeGame(21);
+        if (!loadGame("ROUND.RGM")) {
+            ADD_FAILURE() << "the save is refused: " << statusText;
+            continue;
+        }
+        c.expect();
     }
 }
 
