@@ -37,6 +37,10 @@ void encodeSaveGame(uint8_t* b) {
     for (std::size_t m = 0; m < PARTY_SIZE; ++m)
         encodePartyMember(partyMembers[m], b + at(SAVE_PARTY_MEMBERS) + m * PARTY_MEMBER_SIZE);
     std::memcpy(b + at(SAVE_LEVEL_MAP), levelMap, MAP_CELLS);
+    // The file holds no door animations: a door in mid-swing is saved at rest, or it
+    // would load as a value no click, spell or event moves again.
+    for (const DoorAnimation& door : doorAnimations)
+        if (door.cell > 0 && cellOnMap(door.cell)) b[at(SAVE_LEVEL_MAP) + std::size_t(door.cell)] = doorEndValue(door);
     for (std::size_t c = 0; c < MAP_CELLS; ++c) writeI16(b + at(SAVE_MONSTER_MAP) + 2 * c, monsterMap[c]);
     std::memcpy(b + at(SAVE_CELL_HAS_ITEMS), cellHasItems, MAP_CELLS);
     std::memcpy(b + at(SAVE_AUTOMAP_FLAGS), automapFlags, MAP_CELLS);

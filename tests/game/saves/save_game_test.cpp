@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "cell_values.h"
 #include "party_panel.h"
 #include "records_io.h"
 #include "saves_fixture.h"
@@ -320,6 +321,42 @@ TEST_F(SaveGameTest, OutOfRangeValuesOfTheDataFilesSaveAndLoadBack) {
             continue;
         }
         c.expect();
+    }
+}
+
+// The file holds no door animations: a door in mid-swing is saved at its end value,
+// while the running game keeps its animation.
+TEST_F(SaveGameTest, ADoorInMidSwingIsSavedAtRest) {
+    struct Case {
+        const char* name;
+        int16_t kind, mode;
+        uint8_t value, saved;
+    };
+    const Case cases[] = {
+        {"kind 1 opening", 1, DOOR_OPENING, 131, cell::DOOR1_OPEN},
+        {"kind 1 closing", 1, DOOR_CLOSING, 133, cell::DOOR1_CLOSED},
+        {"kind 2 opening", 2, DOOR_OPENING, 138, cell::DOOR2_OPEN},
+        {"kind 2 closing", 2, DOOR_CLOSING, 136, cell::DOOR2_CLOSED},
+        {"kind 1 just started opening", 1, DOOR_OPENING, cell::DOOR1_CLOSED, cell::DOOR1_OPEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeGame(30);
+        const int16_t door = int16_t(partyCell + 1), other = int16_t(partyCell - 1);
+        levelMap[door] = c.value;
+        levelMap[other] = 132;   // stopped mid-way with no animation: saved as it is
+        std::memset(doorAnimations, 0, sizeof doorAnimations);
+        doorAnimations[2] = {door, c.mode, c.kind};
+        const std::vector<uint8_t> image = encodedGame();
+        EXPECT_EQ(image[saveBlockOffset(SAVE_LEVEL_MAP) + std::size_t(door)], c.saved);
+        EXPECT_EQ(image[saveBlockOffset(SAVE_LEVEL_MAP) + std::size_t(other)], 132);
+        EXPECT_EQ(levelMap[door], c.value) << "the running game's door swings on";
+        EXPECT_EQ(doorAnimations[2].cell, door);
+
+        ASSERT_TRUE(saveGame("DOOR.RGM"));
+        EXPECT_EQ(levelMap[door], c.value);
+        ASSERT_TRUE(loadGame("DOOR.RGM"));
+        EXPECT_EQ(levelMap[door], c.saved) << "the loaded door is at rest";
     }
 }
 
