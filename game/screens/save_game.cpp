@@ -98,7 +98,8 @@ bool saveGame(const char* fileName) {
     bool saved = copyName(fileName, name) && !isDosDeviceName(name);
     if (saved) {
         encodeSaveGame(image);
-        saved = writeFileWhole(name, image);
+        // What the load would refuse is not written: the old save is worth more.
+        saved = !saveGameFault(image, SAVE_GAME_SIZE) && writeFileWhole(name, image);
     }
     if (!saved) showStatus(SAVE_FAILED_TEXT);
     return saved;

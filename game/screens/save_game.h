@@ -17,8 +17,9 @@ constexpr uint8_t SAVE_STATUS_FRAMES = 60;
 // DOS opens a device, not a file, for these names whatever the extension.
 bool isDosDeviceName(const char* fileName);
 
-// True when the file now holds the game. Otherwise a file of that name keeps what it
-// held and the status line says the save failed.
+// True when the file now holds the game. Otherwise (the file cannot be written, or the
+// game holds a value the load would refuse) a file of that name keeps what it held and
+// the status line says the save failed.
 bool saveGame(const char* fileName);
 // True when the game was taken from the file, its level's pictures and events reloaded,
 // the party panel redrawn and the view cells recomputed; partyMoved is 1 so that the

@@ -428,6 +428,37 @@ TEST_F(SaveGameTest, ASaveThatFailsKeepsTheOldFile) {
     EXPECT_EQ(readBytes(dir.path() + "/GAME4.RGM"), encodedGame());
 }
 
+// A save is checked as the load will check it: one the load would refuse is not written.
+TEST_F(SaveGameTest, AGameTheLoadWouldRefuseIsNotWritten) {
+    struct Case {
+        const char* name;
+        void (*spoil)();
+    };
+    const Case cases[] = {
+        {"partyFacing 0", [] { partyFacing = 0; }},
+        {"a member's spell 16", [] { partyMembers[1].spells[3] = 16; }},
+        {"a scroll of spell 200", [] { items[40] = {1, 100, 5, 5, ITEM_CLASS_SCROLL, 200}; }},
+        {"a monster's frame 7", [] { monsters[9].frame = 7; }},
+        {"heldItemIcon 96", [] { heldItemIcon = 96; }},
+        {"a projectile off the map", [] { projectiles[3].cell = 900; }},
+    };
+    const std::vector<uint8_t> old = {'A', 'L', 'T'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeGame(40);
+        ASSERT_TRUE(saveGame("FINE.RGM")) << "the game before it is spoiled saves";
+        c.spoil();
+        writeBytes(dir.path() + "/GAME.RGM", old);
+        statusText[0] = '\0';
+        EXPECT_FALSE(saveGame("GAME.RGM"));
+        EXPECT_EQ(readBytes(dir.path() + "/GAME.RGM"), old) << "the old save stays";
+        EXPECT_FALSE(saveGame("NEW.RGM"));
+        EXPECT_FALSE(fileExists(dir.path() + "/NEW.RGM"));
+        EXPECT_FALSE(fileExists(dir.path() + "/GAME.$$$"));
+        EXPECT_STREQ(statusText, "SPEICHERN FEHLGESCHLAGEN");
+    }
+}
+
 TEST_F(SaveGameTest, DosDeviceNamesAreRefused) {
     makeGame(8);
     struct Case {
