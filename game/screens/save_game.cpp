@@ -110,10 +110,18 @@ bool loadGame(const char* fileName) {
     static uint8_t image[SAVE_GAME_SIZE];
     static SavedGame scratch;
     DosFile* file = copyName(fileName, name) ? dosOpen(name, DosOpenMode::Read) : nullptr;
-    bool whole = false;
-    if (file) {
-        whole = dosFileLength(file) == long(SAVE_GAME_SIZE) && dosRead(file, image, SAVE_GAME_SIZE) == SAVE_GAME_SIZE;
-        dosClose(file);
+    if (!file) {
+        showStatus(LOAD_UNREADABLE_TEXT);
+        return false;
+    }
+    // A file of another length is one the load refuses; one of the right length that
+    // cannot be read whole is unreadable.
+    const bool whole = dosFileLength(file) == long(SAVE_GAME_SIZE);
+    const bool read = !whole || dosRead(file, image, SAVE_GAME_SIZE) == SAVE_GAME_SIZE;
+    dosClose(file);
+    if (!read) {
+        showStatus(LOAD_UNREADABLE_TEXT);
+        return false;
     }
     if (whole) decodeSavedGame(image, scratch);
     if (!whole || savedGameFault(scratch)) {

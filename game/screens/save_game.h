@@ -11,7 +11,8 @@
 
 // Status lines of a save or load that did not happen.
 constexpr const char SAVE_FAILED_TEXT[] = "SPEICHERN FEHLGESCHLAGEN";
-constexpr const char LOAD_REFUSED_TEXT[] = "SPIELSTAND BESCHAEDIGT";
+constexpr const char LOAD_REFUSED_TEXT[] = "SPIELSTAND BESCHAEDIGT";    // its contents are refused
+constexpr const char LOAD_UNREADABLE_TEXT[] = "SPIELSTAND NICHT LESBAR";  // it cannot be opened or read
 constexpr uint8_t SAVE_STATUS_FRAMES = 60;
 
 // DOS opens a device, not a file, for these names whatever the extension.
@@ -24,5 +25,5 @@ bool saveGame(const char* fileName);
 // True when the game was taken from the file, its level's pictures and events reloaded,
 // the party panel redrawn and the view cells recomputed; partyMoved is 1 so that the
 // next frame treats the loaded place as a step just taken. Otherwise nothing changes
-// but the status line.
+// but the status line, which says whether the file could not be read or was refused.
 bool loadGame(const char* fileName);

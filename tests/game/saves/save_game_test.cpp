@@ -360,15 +360,23 @@ TEST_F(SaveGameTest, ADoorInMidSwingIsSavedAtRest) {
     }
 }
 
-TEST_F(SaveGameTest, AMissingFileIsRefusedLikeADamagedOne) {
-    makeGame(6);
-    startSomethingRunning();
-    const std::vector<uint8_t> running = encodedGame();
-    const OutsideTheFile outside = outsideTheFile();
-    EXPECT_FALSE(loadGame("NOTHERE.RGM"));
-    EXPECT_EQ(firstDifferentBlock(encodedGame(), running), "");
-    EXPECT_TRUE(outsideTheFile() == outside);
-    EXPECT_STREQ(statusText, "SPIELSTAND BESCHAEDIGT");
+// A file that cannot be read is not called damaged.
+TEST_F(SaveGameTest, AnUnreadableFileIsSaidToBeSoAndChangesNothing) {
+    ASSERT_EQ(mkdir((dir.path() + "/FOLDER.RGM").c_str(), 0755), 0);
+    const char* names[] = {"NOTHERE.RGM", "FOLDER.RGM", "../GAME.RGM", "", "AVERYLONGNAME.RGM"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        makeGame(6);
+        startSomethingRunning();
+        const std::vector<uint8_t> running = encodedGame();
+        const OutsideTheFile outside = outsideTheFile();
+        statusText[0] = '\0';
+        EXPECT_FALSE(loadGame(name));
+        EXPECT_EQ(firstDifferentBlock(encodedGame(), running), "");
+        EXPECT_TRUE(outsideTheFile() == outside);
+        EXPECT_STREQ(statusText, "SPIELSTAND NICHT LESBAR");
+        EXPECT_EQ(statusTextTimer, SAVE_STATUS_FRAMES);
+    }
 }
 
 // The checks ask only whether a value names something that exists: a game of another
