@@ -1,8 +1,9 @@
-// saveGame and loadGame. A save goes to a temporary file that replaces the old one only
-// once every byte is written and closed, so a full disk or a crash never costs the last
-// good save. A load reads the whole file into a scratch copy and takes it only when the
-// size and every value check out; afterwards the loaded level's pictures, events and
-// panel are put back and nothing left running from the previous game acts on it.
+// saveGame and loadGame. A save is checked as its load will check it, then goes to a
+// temporary file that replaces the old one only once every byte is on the disk, so a
+// full disk, a crash or a game the load would refuse never costs the last good save. A
+// load reads the whole file into a scratch copy and takes it only when the size and
+// every value check out; afterwards the loaded level's pictures, events and panel are
+// put back and nothing left running from the previous game acts on it.
 #include "save_game.h"
 
 #include <cctype>
