@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "cell_values.h"
+#include "items.h"
 #include "party_panel.h"
 #include "records_io.h"
 #include "saves_fixture.h"
@@ -464,6 +465,30 @@ TEST_F(SaveGameTest, AGameTheLoadWouldRefuseIsNotWritten) {
         EXPECT_FALSE(fileExists(dir.path() + "/NEW.RGM"));
         EXPECT_FALSE(fileExists(dir.path() + "/GAME.$$$"));
         EXPECT_STREQ(statusText, "SPEICHERN FEHLGESCHLAGEN");
+    }
+}
+
+// A scroll of no spell number cannot poison the member it is used on: once it is out of
+// play every later save loads.
+TEST_F(SaveGameTest, AScrollOfNoSpellLeavesTheGameSaveable) {
+    constexpr int16_t SCROLL = 40;
+    for (int16_t spell : {int16_t(0), int16_t(16), int16_t(200), int16_t(-1)}) {
+        SCOPED_TRACE("spell " + std::to_string(spell));
+        makeGame(50);
+        PartyMember& m = partyMembers[0];
+        m.hitPoints = 50;
+        std::memset(m.spells, 0, sizeof m.spells);
+        m.spells[1] = 3;
+        items[SCROLL] = {int16_t(currentLevel), CARRIED_CELL, 5, 5, ITEM_CLASS_SCROLL, spell};
+        heldItem = SCROLL;
+        heldItemIcon = 5;
+        useHeldItemOnMember(0);
+        EXPECT_EQ(m.spells[2], 0) << "nothing learned";
+        EXPECT_EQ(saveGame("SCROLL.RGM"), spell == 0) << "only a scroll of a spell number can be saved";
+        items[SCROLL] = {};
+        heldItem = heldItemIcon = 0;
+        ASSERT_TRUE(saveGame("LATER.RGM"));
+        EXPECT_TRUE(loadGame("LATER.RGM")) << statusText;
     }
 }
 
