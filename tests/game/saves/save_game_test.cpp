@@ -1,7 +1,9 @@
 // saveGame and loadGame: the file's blocks and their places, a save and load that give
 // back the same game, files refused for their size or any value out of range with the
-// running game untouched, saves that fail keeping the old file, DOS device names, and
-// what a load puts back beside the blocks.
+// running game untouched, unreadable files named so, values of the data files that
+// save and load back once mended, doors saved at rest, saves that fail or that the load
+// would refuse keeping the old file, DOS device names, and what a load puts back beside
+// the blocks.
 #include <sys/stat.h>
 
 #include <functional>
