@@ -29,6 +29,7 @@
 #include "program_files.h"
 #include "required_files.h"
 #include "random.h"
+#include "record_ranges.h"
 #include "screen_buffers.h"
 #include "sound_effects.h"
 #include "vga.h"
@@ -42,7 +43,6 @@ constexpr uint8_t FAST_ATTACK_COOLDOWN = 60;
 constexpr uint8_t FAST_SPELL_COOLDOWN = 100;
 constexpr uint8_t FAST_PROJECTILE_STEP_DIVIDER = 3;
 constexpr ScreenBufferId RAW_BUFFER = 5;
-constexpr int16_t FACE_X_LIMIT = 320 - FACE_WIDTH;   // the last x a face block fits at
 
 bool launchTokenGiven(int argc, char** argv) { return argc >= 2 && std::strcmp(argv[1], LAUNCH_TOKEN) == 0; }
 
@@ -100,7 +100,7 @@ void resetMember(uint8_t index) {
     m.defence = 0;
     // The panel redraws the remembered face before the new game sets one: a face from
     // the file must lie inside the portrait picture, and no old timer may run on.
-    if (m.faceX < 0 || m.faceX > FACE_X_LIMIT) m.faceX = 0;
+    if (!faceXInRange(m.faceX)) m.faceX = 0;
     m.faceTimer = 0;
     computeCombatValues(index);
 }

@@ -27,3 +27,9 @@ enum EventKind : uint8_t {
     EVENT_TRADE = 19,
 };
 constexpr uint8_t EVENT_KIND_COUNT = 20;
+
+// What a trade (EVENT_TRADE, parameter p5) gives for the wanted item.
+enum RewardKind : int16_t {
+    REWARD_ITEM = 1,   // item A comes into the hand, shown with icon B
+    REWARD_CELL = 2,   // cell A of the current level takes the value B
+};

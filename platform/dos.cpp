@@ -1,6 +1,9 @@
 // DOS files, find-first, environment, time, generator, wait and exit.
 #include "dos.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -21,6 +24,7 @@ namespace fs = std::filesystem;
 
 struct DosFile {
     std::FILE* stream = nullptr;
+    std::string name;   // as the program opened it
 };
 
 namespace {
@@ -88,6 +92,7 @@ FindState findState;
 uint32_t randState = 1;
 int pendingScanCode = -1;   // getch's second byte for a key without a character
 ExitInterceptor exitInterceptor = nullptr;
+CommitObserver commitObserver = nullptr;
 
 }  // namespace
 
@@ -99,7 +104,7 @@ DosFile* dosOpen(const char* name, DosOpenMode mode) {
     if (mode != DosOpenMode::Write && !fs::is_regular_file(path)) return nullptr;
     std::FILE* stream = std::fopen(path.c_str(), modeText);
     if (!stream) return nullptr;
-    return new DosFile{stream};
+    return new DosFile{stream, name};
 }
 
 size_t dosRead(DosFile* file, void* buffer, size_t bytes) {
@@ -131,6 +136,25 @@ bool dosClose(DosFile* file) {
     delete file;
     return ok;
 }
+
+bool dosCommit(DosFile* file) {
+    spendTime(IO_ACCESS_COST_NS);
+    if (!file) return false;
+    if (commitObserver) commitObserver(file->name.c_str());
+    return std::fflush(file->stream) == 0 && fsync(fileno(file->stream)) == 0;
+}
+
+bool dosCommitDirectory() {
+    spendTime(IO_ACCESS_COST_NS);
+    if (commitObserver) commitObserver(".");
+    const int directory = open(".", O_RDONLY | O_DIRECTORY);
+    if (directory < 0) return false;
+    const bool committed = fsync(directory) == 0;
+    close(directory);
+    return committed;
+}
+
+void setCommitObserver(CommitObserver observer) { commitObserver = observer; }
 
 bool dosFileExists(const char* name) {
     if (!isPlainName(name)) return false;

@@ -26,6 +26,15 @@ long dosTell(DosFile* file);
 long dosFileLength(DosFile* file);
 bool dosClose(DosFile* file);   // false when buffered data could not be written
 
+// DOS's commit (function 68h): the file's bytes go to the disk itself, past every cache,
+// so that a power loss after it cannot lose them. False when the disk did not take them.
+bool dosCommit(DosFile* file);
+// The same for the current directory's entries (a new name, a rename).
+bool dosCommitDirectory();
+// Tests watch the commits: the file's name as it was opened, "." for the directory.
+using CommitObserver = void (*)(const char* name);
+void setCommitObserver(CommitObserver observer);
+
 bool dosFileExists(const char* name);
 bool dosRemove(const char* name);
 bool dosRename(const char* from, const char* to);   // replaces an existing `to`

@@ -1,5 +1,7 @@
 // The whole-file writer over the DOS file calls. The length is read back from the closed
 // temporary file, so a write that the disk took only in part is caught before the rename.
+// The bytes are committed to the disk before the rename and the directory after it: a
+// power loss in between finds the old file or the new one, never a renamed empty one.
 #include "whole_file.h"
 
 #include "dos.h"
@@ -26,8 +28,14 @@ bool writeWholeFile(const char* name, const char* tempName, std::initializer_lis
         written = written && dosWrite(file, block.data, block.bytes) == block.bytes;
         total += block.bytes;
     }
+    const bool committed = written && dosCommit(file);
     const bool closed = dosClose(file);
-    if (written && closed && holdsExactly(tempName, total) && dosRename(tempName, name)) return true;
+    if (committed && closed && holdsExactly(tempName, total) && dosRename(tempName, name)) {
+        // The new file is in place whatever this gives: a lost directory update brings
+        // back the old file, whose bytes were committed when it was written.
+        dosCommitDirectory();
+        return true;
+    }
     dosRemove(tempName);
     return false;
 }

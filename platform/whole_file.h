@@ -1,6 +1,7 @@
-// Files written whole or not at all: the bytes go into a temporary file, which is closed,
-// checked to hold them all and only then renamed over the real one. A full disk or a
-// failed write keeps the old file instead of leaving a short one for the next program.
+// Files written whole or not at all: the bytes go into a temporary file, which is
+// committed to the disk, closed, checked to hold them all and only then renamed over the
+// real one, and the directory committed after. A full disk, a failed write or a power
+// loss keeps the old file instead of leaving a short one for the next program.
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include "mouse.h"
 #include "party_panel.h"
 #include "random.h"
+#include "record_ranges.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ uint8_t raised(uint8_t value, int amount) {
     return uint8_t(sum > FULL ? FULL : sum < 0 ? 0 : sum);
 }
 
+// A scroll of no spell number teaches nothing: the member's list would hold a spell the
+// game has no name, cost or icon for.
 void learnSpell(PartyMember& m, int16_t spell) {
+    if (!spellInRange(spell)) return;
     int freeEntry = 0;
     for (uint8_t e = 1; e <= SPELL_ENTRIES_USED; ++e) {
         if (m.spells[e] == spell) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game_state.h"
+#include "record_ranges.h"
 
 enum PortraitFace : uint8_t {
     FACE_ASLEEP = 0,
@@ -28,12 +29,10 @@ struct PanelColumns {
 };
 constexpr PanelColumns partyPanelColumns = {{54, 129, 204}, {42, 117, 192}, {48, 123, 198}, {10, 85, 160}};
 constexpr int16_t PORTRAIT_Y = 144;
-constexpr int16_t FACE_WIDTH = 31, FACE_HEIGHT = 32;
+constexpr int16_t FACE_HEIGHT = 32;   // FACE_WIDTH with the record ranges
 constexpr int16_t SPELL_ICON_Y = 160;
 constexpr int16_t SPELL_ICON_WIDTH = 20, SPELL_ICON_HEIGHT = 16;
-constexpr uint8_t SPELL_ICONS = 16;   // one per spell number 0..15
-// The last x of a face frame that lies wholly inside the portrait page.
-constexpr int16_t FACE_X_LAST = 320 - FACE_WIDTH;
+constexpr uint8_t SPELL_ICONS = SPELL_COUNT;   // one per spell number
 
 void drawPortraitFace(uint8_t who, uint8_t face, uint8_t keep);
 void setPortraitFace(uint8_t who, uint8_t face, uint8_t ticks);

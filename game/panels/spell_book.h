@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-constexpr int SPELL_COUNT = 16;   // 0 is "no spell"
+#include "record_ranges.h"   // SPELL_COUNT
 
 enum Spell : uint8_t {
     SPELL_NONE = 0,
@@ -32,4 +32,4 @@ constexpr const char* spellNames[SPELL_COUNT] = {
 constexpr uint8_t spellCosts[SPELL_COUNT] = {0, 10, 18, 25, 36, 50, 88, 25, 45, 120, 66, 55, 33, 12, 75, 99};
 
 // A spell number from outside (a record, a scroll) as an index: anything else is no spell.
-constexpr uint8_t knownSpell(int value) { return value >= 0 && value < SPELL_COUNT ? uint8_t(value) : 0; }
+constexpr uint8_t knownSpell(int value) { return spellInRange(value) ? uint8_t(value) : 0; }

@@ -4,10 +4,7 @@
 
 #include <cstdint>
 
-enum RewardKind : int16_t {
-    REWARD_ITEM = 1,   // item A comes into the hand, shown with icon B
-    REWARD_CELL = 2,   // cell A of the current level takes the value B
-};
+#include "event_kinds.h"
 
 constexpr const char TRADE_REFUSED[] = "DAS WILL ICH NUN GANZ BESTIMMT NICHT!";
 constexpr const char TRADE_MADE[] = "DANKE FUER EURE MUEHE UND FUER DIESEN GEGENSTAND!";

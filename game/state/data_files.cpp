@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cell_events.h"
 #include "dos.h"
 #include "ems_slots.h"
 #include "ems_store.h"
+#include "event_kinds.h"
 #include "game_state.h"
 #include "messages.h"
+#include "record_ranges.h"
 #include "records_io.h"
 
 namespace {
@@ -47,34 +48,23 @@ void terminate(char* field, std::size_t size) {
     if (!std::memchr(field, '\0', size)) field[size - 1] = '\0';
 }
 
-constexpr int16_t SCROLL_CLASS = 20, LAST_SPELL = 15;
-
-// A record the game could not use without reading past a table: icon, name, place and a
-// scroll's spell are indices. Such a record is no item at all.
-bool itemRecordUsable(const ItemRecord& r) {
-    const bool onMap = r.cell >= 0 && r.cell < int16_t(MAP_CELLS);
-    return r.icon >= 0 && r.icon < ITEM_ICON_COUNT && r.nameIndex >= 0 && r.nameIndex < int16_t(ITEM_NAME_COUNT) &&
-           (onMap || r.cell == CARRIED_CELL) &&
-           (r.itemClass != SCROLL_CLASS || (r.value >= 0 && r.value <= LAST_SPELL));
-}
-
-bool isFreePortraitSlot(uint8_t slot) {
-    return std::find(FREE_PORTRAIT_SLOTS.begin(), FREE_PORTRAIT_SLOTS.end(), slot) != FREE_PORTRAIT_SLOTS.end();
-}
 
 void keepPortraitSlotsApart() {
     if (portraitSlotsApart(partyMembers)) return;
     for (std::size_t m = 0; m < PARTY_SIZE; ++m) partyMembers[m].portraitSlot = DEFAULT_PORTRAIT_SLOTS[m];
 }
 
-}  // namespace
-
-// Portraits go only into the slots nothing else uses, one each: any other slot would
-// overwrite a sample or a sprite page, and one past the 34 ends the run in the map call.
-bool portraitSlotsApart(const PartyMember (&members)[PARTY_SIZE]) {
-    const uint8_t a = members[0].portraitSlot, b = members[1].portraitSlot, c = members[2].portraitSlot;
-    return isFreePortraitSlot(a) && isFreePortraitSlot(b) && isFreePortraitSlot(c) && a != b && a != c && b != c;
+// A value the save check would refuse becomes the safe one, or every save of the game
+// would be written and then refused on load.
+void keepMemberInRange(PartyMember& m) {
+    if (!portraitInRange(m.portrait)) m.portrait = 0;
+    if (!teleportTargetInRange(m)) {
+        m.teleportLevel = uint8_t(START_LEVEL);
+        m.teleportCell = START_CELL;
+    }
 }
+
+}  // namespace
 
 void loadPortraitPictures() {
     for (const PartyMember& member : partyMembers) {
@@ -93,15 +83,21 @@ void loadItemTable(const char* fileName) {
     const std::size_t reached = recordsReached(got, ITEM_RECORD_SIZE);
     for (std::size_t k = 0; k < ITEM_RECORD_COUNT; ++k) {
         decodeItemRecord(image + k * ITEM_RECORD_SIZE, items[k]);
-        if (k < reached && !itemRecordUsable(items[k])) items[k] = {};
+        if (k < reached && itemRecordFault(items[k])) items[k] = {};
     }
     std::memcpy(itemNames, image + ITEM_RECORDS_BYTES, ITEM_NAMES_BYTES);
     for (auto& name : itemNames) terminate(name, ITEM_NAME_SIZE);
 }
 
 void loadMonsterTable(const char* fileName) {
-    readRecords<MonsterRecord, MONSTER_FILE_SIZE>(fileName, monsters, MONSTER_RECORD_COUNT, decodeMonsterRecord,
-                                                  encodeMonsterRecord);
+    const std::size_t reached = readRecords<MonsterRecord, MONSTER_FILE_SIZE>(
+        fileName, monsters, MONSTER_RECORD_COUNT, decodeMonsterRecord, encodeMonsterRecord);
+    // A monster off the map is no monster; a frame past the last one starts again at 0.
+    for (std::size_t k = 0; k < reached; ++k) {
+        MonsterRecord& m = monsters[k];
+        if (!cellOnMap(m.cell)) m = {};
+        if (!monsterFrameInRange(m.frame)) m.frame = 0;
+    }
 }
 
 void loadDungeonMaps(const char* fileName) {
@@ -126,6 +122,7 @@ void loadParty() {
         for (std::size_t m = 0; m < PARTY_SIZE; ++m) {
             decodePartyMember(image + m * PARTY_MEMBER_SIZE, partyMembers[m]);
             terminate(partyMembers[m].name, PARTY_NAME_SIZE);
+            keepMemberInRange(partyMembers[m]);
         }
     keepPortraitSlotsApart();
     loadPortraitPictures();

@@ -1,6 +1,6 @@
 // The five loaders of the game's data files: items, monsters, level maps, one level's
 // events and the party. A file that does not open leaves its table as it was; a short
-// one fills only the start of it.
+// one fills only the start of it; a value outside its record range becomes the safe one.
 #pragma once
 
 #include "party_file_layout.h"
@@ -14,8 +14,6 @@ void loadLevelEvents(const char* fileName);
 void loadParty();                             // "RPARTY.DAT", then the three portraits into EMS
 // "CHARA" n ".PIC" of each member into its portraitSlot (names built in messageLines[0..1]).
 void loadPortraitPictures();
-// True when the three portrait slots are distinct slots that nothing else uses.
-bool portraitSlotsApart(const PartyMember (&members)[PARTY_SIZE]);
 
 // True when "RPARTY.DAT" holds all three records: without them the party is all dead.
 bool partyFileComplete();

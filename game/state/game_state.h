@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "cell_values.h"
 #include "game_tables_layout.h"
 #include "party_file_layout.h"
 
@@ -85,11 +86,19 @@ struct Projectile {
 };
 
 constexpr int DOOR_ANIMATION_SLOTS = 4;
+constexpr uint8_t DOOR_OPENING = 1, DOOR_CLOSING = 2;   // DoorAnimation::mode
 struct DoorAnimation {
     int16_t cell;       // 0 = slot free
     int16_t mode;       // 1 opening, 2 closing
     int16_t doorKind;   // 1: values 130..134, 2: 135..139
 };
+// The value the door comes to rest at when its animation ends: open after an opening,
+// closed otherwise. A level change and a save put it there at once.
+constexpr uint8_t doorEndValue(const DoorAnimation& door) {
+    const bool kind1 = door.doorKind == 1;
+    if (door.mode == DOOR_OPENING) return kind1 ? cell::DOOR1_OPEN : cell::DOOR2_OPEN;
+    return kind1 ? cell::DOOR1_CLOSED : cell::DOOR2_CLOSED;
+}
 
 // ---- Tables of the world.
 

@@ -6,9 +6,8 @@
 
 #include <cstring>
 
-#include "data_files.h"
 #include "ems_slots.h"
-#include "party_panel.h"
+#include "record_ranges.h"
 #include "records_io.h"
 
 namespace {
@@ -18,24 +17,11 @@ constexpr std::size_t at(SaveBlock block) { return saveBlockOffset(block); }
 // One-byte item numbers (inventory, equipment) cannot name a record past the table.
 static_assert(ITEM_RECORD_COUNT > UINT8_MAX);
 
-constexpr int16_t LAST_CELL = int16_t(MAP_CELLS) - 1;
 constexpr int16_t LAST_ITEM = int16_t(ITEM_RECORD_COUNT) - 1;
 constexpr int16_t LAST_MONSTER = int16_t(MONSTER_RECORD_COUNT) - 1;
-constexpr int16_t LAST_MONSTER_FRAME = 3;   // 0..2 walking, 3 attacking
 constexpr uint8_t LAST_FACING = 4;
 
 bool within(int value, int first, int last) { return value >= first && value <= last; }
-
-const char* memberFault(const PartyMember& m) {
-    if (m.portrait >= PORTRAIT_COUNT) return "portrait";
-    if (!within(m.faceX, 0, FACE_X_LAST)) return "faceX";
-    for (uint8_t spell : m.spells)
-        if (spell >= SPELL_ICONS) return "spells";
-    if (m.selectedSpell >= PARTY_SPELL_ENTRIES) return "selectedSpell";
-    if (m.teleportLevel >= LEVEL_COUNT) return "teleportLevel";
-    if (!within(m.teleportCell, 0, LAST_CELL)) return "teleportCell";
-    return nullptr;
-}
 
 }  // namespace
 
@@ -51,6 +37,10 @@ void encodeSaveGame(uint8_t* b) {
     for (std::size_t m = 0; m < PARTY_SIZE; ++m)
         encodePartyMember(partyMembers[m], b + at(SAVE_PARTY_MEMBERS) + m * PARTY_MEMBER_SIZE);
     std::memcpy(b + at(SAVE_LEVEL_MAP), levelMap, MAP_CELLS);
+    // The file holds no door animations: a door in mid-swing is saved at rest, or it
+    // would load as a value no click, spell or event moves again.
+    for (const DoorAnimation& door : doorAnimations)
+        if (door.cell > 0 && cellOnMap(door.cell)) b[at(SAVE_LEVEL_MAP) + std::size_t(door.cell)] = doorEndValue(door);
     for (std::size_t c = 0; c < MAP_CELLS; ++c) writeI16(b + at(SAVE_MONSTER_MAP) + 2 * c, monsterMap[c]);
     std::memcpy(b + at(SAVE_CELL_HAS_ITEMS), cellHasItems, MAP_CELLS);
     std::memcpy(b + at(SAVE_AUTOMAP_FLAGS), automapFlags, MAP_CELLS);
@@ -92,30 +82,25 @@ void decodeSavedGame(const uint8_t* b, SavedGame& g) {
 }
 
 const char* savedGameFault(const SavedGame& g) {
-    if (g.currentLevel >= LEVEL_COUNT) return "currentLevel";
+    if (!levelInRange(g.currentLevel)) return "currentLevel";
     if (!within(g.partyFacing, 1, LAST_FACING)) return "partyFacing";
     if (!within(g.fixtureFacing, 0, LAST_FACING)) return "fixtureFacing";
     if (!within(g.partyCell, FIRST_WALKABLE_CELL, LAST_WALKABLE_CELL)) return "partyCell";
     if (!within(g.heldItem, 0, LAST_ITEM)) return "heldItem";
     if (!within(g.heldItemIcon, 0, ITEM_ICON_COUNT - 1)) return "heldItemIcon";
     for (const PartyMember& m : g.partyMembers)
-        if (const char* fault = memberFault(m)) return fault;
+        if (const char* fault = partyMemberFault(m)) return fault;
     if (!portraitSlotsApart(g.partyMembers)) return "portraitSlot";
     for (int16_t k : g.monsterMap)
         if (!within(k, 0, LAST_MONSTER)) return "monsterMap";
     for (const Projectile& p : g.projectiles) {
-        if (!within(p.cell, 0, LAST_CELL)) return "projectile cell";
+        if (!cellOnMap(p.cell)) return "projectile cell";
         if (!within(p.item, 0, LAST_ITEM)) return "projectile item";
     }
-    for (const MonsterRecord& m : g.monsters) {
-        if (!within(m.cell, 0, LAST_CELL)) return "monster cell";
-        if (!within(m.frame, 0, LAST_MONSTER_FRAME)) return "monster frame";
-    }
-    for (const ItemRecord& item : g.items) {
-        if (!within(item.icon, 0, ITEM_ICON_COUNT - 1)) return "item icon";
-        if (!within(item.nameIndex, 0, int(ITEM_NAME_COUNT) - 1)) return "item nameIndex";
-        if (item.cell != CARRIED_CELL && !within(item.cell, 0, LAST_CELL)) return "item cell";
-    }
+    for (const MonsterRecord& m : g.monsters)
+        if (const char* fault = monsterRecordFault(m)) return fault;
+    for (const ItemRecord& item : g.items)
+        if (const char* fault = itemRecordFault(item)) return fault;
     return nullptr;
 }
 

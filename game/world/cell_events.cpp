@@ -35,8 +35,6 @@ constexpr unsigned TELEPORT_BEFORE_MS = 200, TELEPORT_AFTER_MS = 300;
 constexpr int16_t STEP[5] = {0, -1, -int16_t(MAP_WIDTH), 1, int16_t(MAP_WIDTH)};
 constexpr uint8_t LAST_EVENT_SOUND = 255;   // loadedEventSound holds a byte
 
-bool onMap(int16_t c) { return c >= 0 && c < int16_t(MAP_CELLS); }
-
 uint8_t& map(int16_t c) { return levelMap[c]; }
 
 void say(const char* text) {
@@ -298,33 +296,6 @@ void run(const EventRecord& e) {
 }
 
 }  // namespace
-
-bool eventCellsOnMap(const EventRecord& e) {
-    const int16_t* p = e.p;
-    auto all = [](std::initializer_list<int16_t> cells) {
-        for (int16_t c : cells)
-            if (!onMap(c)) return false;
-        return true;
-    };
-    auto doorCells = [&] {
-        for (int k = 1; k <= 3; ++k)
-            if (p[k] > 0 && !onMap(p[k])) return false;
-        return true;
-    };
-    if (!onMap(e.cell) && e.level >= 0) return false;
-    switch (e.kind) {
-        case EVENT_TOGGLE_CELL: case EVENT_MISSILE_TRAP: case EVENT_ICON_LOCK: case EVENT_ITEM_LOCK:
-        case EVENT_RIDDLE: return all({p[0]});
-        case EVENT_ROTATE_CELLS: return all({p[0], p[1], p[2], p[3]});
-        case EVENT_MATCH_CELLS: return all({p[0], p[1], p[2], p[4]});
-        case EVENT_TOGGLE_THREE: return all({p[0], p[1], p[2]});
-        case EVENT_PUZZLE: return all({p[1]});
-        case EVENT_DOORS: return doorCells();
-        case EVENT_MESSAGE: return !((p[0] == 4 || p[0] == 6) && p[4] > 0) || all({p[5]});
-        case EVENT_TRADE: return p[4] != REWARD_CELL || all({p[5]});
-        default: return true;
-    }
-}
 
 void runCellEvent(uint8_t level, int16_t cellNumber) {
     for (const EventRecord& e : levelEvents)

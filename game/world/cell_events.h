@@ -7,7 +7,6 @@
 
 #include "event_kinds.h"
 
-
 constexpr const char LOCK_FITS[] = "SUPER - PASST";
 constexpr const char LOCK_REFUSES[] = "PASST NICHT";
 constexpr const char RIDDLE_RIGHT[] = "DAS WAR RICHTIG !";
@@ -16,8 +15,3 @@ constexpr const char RIDDLE_WRONG[] = "DAS WAR FALSCH  !";
 void runCellEvent(uint8_t level, int16_t cell);
 void applyFixedWorldChange(uint8_t n);
 void runSpecialEffect(uint8_t n);
-
-struct EventRecord;
-// True when every cell the record's kind names lies on the map; the loader drops
-// records that fail, so no kind indexes the map with a cell from outside it.
-bool eventCellsOnMap(const EventRecord& record);

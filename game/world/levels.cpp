@@ -25,13 +25,7 @@ constexpr ScreenBufferId RAW_BUFFER = 5;   // the coded data of every kit load
 // A door still moving is set to the value its animation would have ended at.
 void finishDoorAnimations() {
     for (DoorAnimation& door : doorAnimations) {
-        if (door.cell > 0 && door.cell < int16_t(MAP_CELLS)) {
-            const bool kind1 = door.doorKind == 1;
-            if (door.mode == DOOR_OPENING)
-                levelMap[door.cell] = kind1 ? cell::DOOR1_OPEN : cell::DOOR2_OPEN;
-            else
-                levelMap[door.cell] = kind1 ? cell::DOOR1_CLOSED : cell::DOOR2_CLOSED;
-        }
+        if (door.cell > 0 && door.cell < int16_t(MAP_CELLS)) levelMap[door.cell] = doorEndValue(door);
         door = {};
     }
 }

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
+#include "game_state.h"   // DOOR_OPENING, DOOR_CLOSING
+
 constexpr int16_t THROWN_ITEM = 10;   // projectile type of a thrown item
-constexpr uint8_t DOOR_OPENING = 1, DOOR_CLOSING = 2;   // DoorAnimation::mode
 
 // Fills the first free slot and plays the launch sample for types below 7; returns false
 // (and does nothing, not even the sound) when all twelve slots are busy.

@@ -50,11 +50,12 @@ std::vector<std::string> sampleNames() {
     return names;
 }
 
+// Cells and frames stay in the ranges the loader accepts.
 std::vector<data_set::MonsterRecord> sampleMonsters() {
     std::vector<data_set::MonsterRecord> monsters(MONSTER_RECORD_COUNT);
     for (size_t k = 0; k < monsters.size(); ++k)
-        monsters[k] = {fieldValue(k, 0), fieldValue(k, 1), fieldValue(k, 3), fieldValue(k, 4),
-                       fieldValue(k, 5), fieldValue(k, 6), fieldValue(k, 7)};
+        monsters[k] = {fieldValue(k, 0), indexValue(k, 1, int(MAP_CELLS)), fieldValue(k, 3), fieldValue(k, 4),
+                       fieldValue(k, 5), fieldValue(k, 6), indexValue(k, 7, 4)};
     return monsters;
 }
 
@@ -100,7 +101,7 @@ data_set::Party sampleParty() {
         for (size_t s = 1; s < PARTY_SPELL_ENTRIES; ++s) p.spells[s] = uint8_t(s * 3 + m);
         p.selectedSpell = uint8_t(7 + m);
         p.teleportLevel = uint8_t(11 + m);
-        p.teleportCell = int16_t(-777 + int(m));
+        p.teleportCell = int16_t(0x0300 + int(m));
         p.teleportScenes = {uint8_t(40 + m), uint8_t(90 + m)};
     }
     return party;
@@ -270,7 +271,9 @@ void fillItems() {
     for (auto& name : itemNames) name[ITEM_NAME_SIZE - 1] = '\0';
 }
 void fillMonsters() {
-    for (size_t k = 0; k < MONSTER_RECORD_COUNT; ++k) monsters[k] = {-1, -2, -3, int16_t(k), -5, -6, -7, -8};
+    // Valid cells and frames, as for the items.
+    for (size_t k = 0; k < MONSTER_RECORD_COUNT; ++k)
+        monsters[k] = {-1, int16_t(k % 900), -3, int16_t(k), -5, -6, -7, int16_t(k % 4)};
 }
 void fillEvents() {
     for (size_t k = 0; k < EVENT_RECORD_COUNT; ++k) levelEvents[k] = {int16_t(k), 898, 0xEE, 0xDD, {1, 2, 3, 4, 5, 6, 7}};

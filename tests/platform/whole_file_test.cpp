@@ -1,14 +1,16 @@
-// The whole-file writer: blocks written in order, and every failure (a temporary file
-// that cannot be written, a rename that fails) keeps the old file and leaves no
-// temporary one behind.
+// The whole-file writer: blocks written in order, committed to the disk around the
+// rename, and every failure (a temporary file that cannot be written, a rename that
+// fails) keeps the old file and leaves no temporary one behind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "dos.h"
 #include "machine_fixture.h"
 #include "program_run.h"
 #include "whole_file.h"
@@ -57,6 +59,33 @@ TEST_F(WholeFileTest, BlocksReplaceTheOldFileInOrder) {
     const uint8_t one = 7;
     EXPECT_TRUE(writeWholeFile("NEW.DAT", "NEW.TMP", &one, 1)) << "no old file is needed";
     EXPECT_EQ(readBytes("NEW.DAT"), (Bytes{7}));
+}
+
+// What the disk held at each commit: the name committed and the final file's bytes.
+struct Commit {
+    std::string name;
+    Bytes finalFile;
+    bool operator==(const Commit& o) const { return name == o.name && finalFile == o.finalFile; }
+};
+std::ostream& operator<<(std::ostream& out, const Commit& c) {
+    out << c.name << " with the final file {";
+    for (uint8_t b : c.finalFile) out << ' ' << int(b);
+    return out << " }";
+}
+std::vector<Commit> commits;
+
+void recordCommit(const char* name) { commits.push_back({name, readBytes("SAVE.DAT")}); }
+
+// The new bytes reach the disk before the rename can make them the file, and the
+// rename reaches it after.
+TEST_F(WholeFileTest, TheBytesAreCommittedBeforeTheRenameAndTheDirectoryAfter) {
+    writeBytes("SAVE.DAT", OLD);
+    commits.clear();
+    setCommitObserver(recordCommit);
+    const uint8_t bytes[] = {1, 2, 3};
+    EXPECT_TRUE(writeWholeFile("SAVE.DAT", "SAVE.TMP", bytes, sizeof bytes));
+    setCommitObserver(nullptr);
+    EXPECT_EQ(commits, (std::vector<Commit>{{"SAVE.TMP", OLD}, {".", Bytes{1, 2, 3}}}));
 }
 
 TEST_F(WholeFileTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {

@@ -15,6 +15,7 @@
 #include "means_fixture.h"
 #include "mouse.h"
 #include "program_run.h"
+#include "record_ranges.h"
 
 namespace {
 
@@ -368,6 +369,31 @@ TEST_F(ItemsTest, AScrollTeachesItsSpellIntoTheFirstFreeEntryOnce) {
         EXPECT_EQ(status(), c.status ? c.status : "VORHER");
         EXPECT_EQ(m.faceTimer, 20) << "every scroll use shows the happy face";
         m.faceTimer = 0;
+    }
+}
+
+// Only spell numbers 0..15 exist; spell 0 is one every free entry already "knows".
+TEST_F(ItemsTest, AScrollOfNoSpellTeachesNothing) {
+    struct Case {
+        int16_t spell;
+        const char* status;
+    };
+    const Case cases[] = {{0, SPELL_KNOWN}, {16, "VORHER"}, {200, "VORHER"}, {-1, "VORHER"}, {256, "VORHER"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("spell " + std::to_string(c.spell));
+        PartyMember& m = partyMembers[0];
+        std::memset(m.spells, 0, sizeof m.spells);
+        m.spells[1] = 1;
+        m.spells[2] = 2;
+        const std::vector<uint8_t> before(m.spells, m.spells + PARTY_SPELL_ENTRIES);
+        items[SCROLL].value = c.spell;
+        hold(SCROLL);
+        std::strcpy(statusText, "VORHER");
+        useHeldItemOnMember(0);
+        EXPECT_EQ(std::vector<uint8_t>(m.spells, m.spells + PARTY_SPELL_ENTRIES), before);
+        EXPECT_EQ(heldItem, SCROLL) << "the scroll stays in the hand";
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(partyMemberFault(m), nullptr) << "the member stays one a save can hold";
     }
 }
 

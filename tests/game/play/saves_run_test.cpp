@@ -161,6 +161,27 @@ TEST_F(SavesRun, ASaveThatCannotBeWrittenKeepsTheOldFile) {
     EXPECT_TRUE(showsText(readSnap(run, "device"), dir + "/Z66.FNT", "SPEICHERN FEHLGESCHLAGEN", 5, 126));
 }
 
+// The options box opens while the door clicked just before still swings: the save holds
+// it at rest, and after the load the party walks through it.
+TEST_F(SavesRun, ADoorSavedWhileItSwingsLoadsAtRestAndWorks) {
+    World world;
+    world.set(START_LEVEL, START_CELL, 0);
+    world.set(START_LEVEL, 308, cell::DOOR1_CLOSED);
+    world.set(START_LEVEL, 278, 0);
+    const std::string dir = world.write("play-door-save");
+    if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
+    constexpr Point DOOR_KNOB{166, 40};
+    Script s;
+    s.click(DOOR_KNOB.x, DOOR_KNOB.y, 60).save("SWING").wait(1000).load(0);
+    s.key("up").key("up").save("THROUGH").optionsQuit();
+    const ProgramRun run = runGame(dir, s);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const auto swing = readSave(dir + "/SWING.RGM"), through = readSave(dir + "/THROUGH.RGM");
+    ASSERT_TRUE(swing && through);
+    EXPECT_EQ(swing->levelMap[308], cell::DOOR1_OPEN) << "saved at the value the opening ends at";
+    EXPECT_EQ(through->partyCell, 278) << "the party walked through the loaded door";
+}
+
 constexpr uint8_t GAME_OVER_COLOUR = 77;
 
 // Members of one hit point open a trapped chest: the game is over; a right click shows

@@ -1,12 +1,17 @@
 // saveGame and loadGame: the file's blocks and their places, a save and load that give
 // back the same game, files refused for their size or any value out of range with the
-// running game untouched, saves that fail keeping the old file, DOS device names, and
-// what a load puts back beside the blocks.
+// running game untouched, unreadable files named so, values of the data files that
+// save and load back once mended, doors saved at rest, saves that fail or that the load
+// would refuse keeping the old file, DOS device names, and what a load puts back beside
+// the blocks.
 #include <sys/stat.h>
 
 #include <functional>
 
+#include "cell_values.h"
+#include "items.h"
 #include "party_panel.h"
+#include "records_io.h"
 #include "saves_fixture.h"
 
 namespace {
@@ -143,6 +148,12 @@ TEST_F(SaveGameTest, AFileIsTakenOnlyWhenWholeAndEveryValueInRange) {
     using Edit = std::function<void(std::vector<uint8_t>&)>;
     auto at16 = [](std::size_t at, int16_t v) { return Edit([=](std::vector<uint8_t>& f) { poke16(f, at, v); }); };
     auto at8 = [](std::size_t at, uint8_t v) { return Edit([=](std::vector<uint8_t>& f) { f[at] = v; }); };
+    auto scroll = [](int k, int16_t spell) {
+        return Edit([=](std::vector<uint8_t>& f) {
+            poke16(f, itemField(k, item_offset::ITEM_CLASS), ITEM_CLASS_SCROLL);
+            poke16(f, itemField(k, item_offset::VALUE), spell);
+        });
+    };
     struct Case {
         const char* name;
         Edit edit;
@@ -203,6 +214,10 @@ TEST_F(SaveGameTest, AFileIsTakenOnlyWhenWholeAndEveryValueInRange) {
         {"item nameIndex 100", at16(itemField(5, item_offset::NAME_INDEX), 100), "item nameIndex"},
         {"item cell 900", at16(itemField(6, item_offset::CELL), 900), "item cell"},
         {"item cell 2000 is carried", at16(itemField(6, item_offset::CELL), 2000), nullptr},
+        {"scroll of spell 16", scroll(8, 16), "scroll spell"},
+        {"scroll of spell -1", scroll(8, -1), "scroll spell"},
+        {"scroll of spell 15", scroll(8, 15), nullptr},
+        {"scroll of spell 0", scroll(8, 0), nullptr},
     };
     makeGame(4);
     ASSERT_TRUE(saveGame("GOOD.RGM"));
@@ -235,15 +250,136 @@ TEST_F(SaveGameTest, AFileIsTakenOnlyWhenWholeAndEveryValueInRange) {
     }
 }
 
-TEST_F(SaveGameTest, AMissingFileIsRefusedLikeADamagedOne) {
-    makeGame(6);
-    startSomethingRunning();
-    const std::vector<uint8_t> running = encodedGame();
-    const OutsideTheFile outside = outsideTheFile();
-    EXPECT_FALSE(loadGame("NOTHERE.RGM"));
-    EXPECT_EQ(firstDifferentBlock(encodedGame(), running), "");
-    EXPECT_TRUE(outsideTheFile() == outside);
-    EXPECT_STREQ(statusText, "SPIELSTAND BESCHAEDIGT");
+// A value the data files bring that the save check would refuse: the loaders make it
+// the safe one, so the game saves and loads back.
+TEST_F(SaveGameTest, OutOfRangeValuesOfTheDataFilesSaveAndLoadBack) {
+    enum File { PARTY, MONSTERS };
+    struct Case {
+        const char* name;
+        File file;
+        std::size_t record, field;
+        bool word;
+        int16_t value;
+        std::function<void()> expect;   // on the loaded table, and again after the save is loaded
+    };
+    constexpr int16_t GATE_LEVEL = START_LEVEL, GATE_CELL = START_CELL;
+    auto portrait = [](uint8_t want) { return [=] { EXPECT_EQ(partyMembers[1].portrait, want); }; };
+    auto teleport = [](int16_t level, int16_t cell) {
+        return [=] {
+            EXPECT_EQ(partyMembers[2].teleportLevel, level);
+            EXPECT_EQ(partyMembers[2].teleportCell, cell);
+        };
+    };
+    auto noMonster = [] {
+        const MonsterRecord& m = monsters[7];
+        const int16_t fields[] = {m.level, m.cell, m.unused4, m.hitPoints, m.missileType, m.spriteSet, m.ranged, m.frame};
+        for (int16_t f : fields) EXPECT_EQ(f, 0);
+    };
+    auto monster = [](int16_t cell, int16_t frame) {
+        return [=] {
+            EXPECT_EQ(monsters[7].cell, cell);
+            EXPECT_EQ(monsters[7].frame, frame);
+        };
+    };
+    using namespace party_offset;
+    const Case cases[] = {
+        {"portrait 6", PARTY, 1, PORTRAIT, false, 6, portrait(0)},
+        {"portrait 255", PARTY, 1, PORTRAIT, false, 255, portrait(0)},
+        {"portrait 5", PARTY, 1, PORTRAIT, false, 5, portrait(5)},
+        {"teleportLevel 16", PARTY, 2, TELEPORT_LEVEL, false, 16, teleport(GATE_LEVEL, GATE_CELL)},
+        {"teleportCell 900", PARTY, 2, TELEPORT_CELL, true, 900, teleport(GATE_LEVEL, GATE_CELL)},
+        {"teleportCell -1", PARTY, 2, TELEPORT_CELL, true, -1, teleport(GATE_LEVEL, GATE_CELL)},
+        {"monster cell -1", MONSTERS, 7, monster_offset::CELL, true, -1, noMonster},
+        {"monster cell 900", MONSTERS, 7, monster_offset::CELL, true, 900, noMonster},
+        {"monster cell 899", MONSTERS, 7, monster_offset::CELL, true, 899, monster(899, 2)},
+        {"monster frame 4", MONSTERS, 7, monster_offset::FRAME, true, 4, monster(123, 0)},
+        {"monster frame -1", MONSTERS, 7, monster_offset::FRAME, true, -1, monster(123, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeGame(20);
+        partyMembers[2].teleportLevel = 15;
+        partyMembers[2].teleportCell = 899;
+        monsters[7].cell = 123;
+        monsters[7].frame = 2;
+        std::vector<uint8_t> party(PARTY_FILE_SIZE), table(MONSTER_FILE_SIZE);
+        for (std::size_t m = 0; m < PARTY_SIZE; ++m) encodePartyMember(partyMembers[m], &party[m * PARTY_MEMBER_SIZE]);
+        for (std::size_t k = 0; k < MONSTER_RECORD_COUNT; ++k)
+            encodeMonsterRecord(monsters[k], &table[k * MONSTER_RECORD_SIZE]);
+        std::vector<uint8_t>& file = c.file == PARTY ? party : table;
+        const std::size_t at = c.record * (c.file == PARTY ? PARTY_MEMBER_SIZE : MONSTER_RECORD_SIZE) + c.field;
+        if (c.word)
+            poke16(file, at, c.value);
+        else
+            file[at] = uint8_t(c.value);
+        writeBytes(dir.path() + "/" + PARTY_FILE_NAME, party);
+        writeBytes(dir.path() + "/RMON.DAT", table);
+        loadParty();
+        loadMonsterTable("RMON.DAT");
+        c.expect();
+        EXPECT_TRUE(saveGame("ROUND.RGM"));
+        makeGame(21);
+        if (!loadGame("ROUND.RGM")) {
+            ADD_FAILURE() << "the save is refused: " << statusText;
+            continue;
+        }
+        c.expect();
+    }
+}
+
+// The file holds no door animations: a door in mid-swing is saved at its end value,
+// while the running game keeps its animation.
+TEST_F(SaveGameTest, ADoorInMidSwingIsSavedAtRest) {
+    struct Case {
+        const char* name;
+        int16_t kind, mode;
+        uint8_t value, saved;
+    };
+    const Case cases[] = {
+        {"kind 1 opening", 1, DOOR_OPENING, 131, cell::DOOR1_OPEN},
+        {"kind 1 closing", 1, DOOR_CLOSING, 133, cell::DOOR1_CLOSED},
+        {"kind 2 opening", 2, DOOR_OPENING, 138, cell::DOOR2_OPEN},
+        {"kind 2 closing", 2, DOOR_CLOSING, 136, cell::DOOR2_CLOSED},
+        {"kind 1 just started opening", 1, DOOR_OPENING, cell::DOOR1_CLOSED, cell::DOOR1_OPEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeGame(30);
+        const int16_t door = int16_t(partyCell + 1), other = int16_t(partyCell - 1);
+        levelMap[door] = c.value;
+        levelMap[other] = 132;   // stopped mid-way with no animation: saved as it is
+        std::memset(doorAnimations, 0, sizeof doorAnimations);
+        doorAnimations[2] = {door, c.mode, c.kind};
+        const std::vector<uint8_t> image = encodedGame();
+        EXPECT_EQ(image[saveBlockOffset(SAVE_LEVEL_MAP) + std::size_t(door)], c.saved);
+        EXPECT_EQ(image[saveBlockOffset(SAVE_LEVEL_MAP) + std::size_t(other)], 132);
+        EXPECT_EQ(levelMap[door], c.value) << "the running game's door swings on";
+        EXPECT_EQ(doorAnimations[2].cell, door);
+
+        ASSERT_TRUE(saveGame("DOOR.RGM"));
+        EXPECT_EQ(levelMap[door], c.value);
+        ASSERT_TRUE(loadGame("DOOR.RGM"));
+        EXPECT_EQ(levelMap[door], c.saved) << "the loaded door is at rest";
+    }
+}
+
+// A file that cannot be read is not called damaged.
+TEST_F(SaveGameTest, AnUnreadableFileIsSaidToBeSoAndChangesNothing) {
+    ASSERT_EQ(mkdir((dir.path() + "/FOLDER.RGM").c_str(), 0755), 0);
+    const char* names[] = {"NOTHERE.RGM", "FOLDER.RGM", "../GAME.RGM", "", "AVERYLONGNAME.RGM"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        makeGame(6);
+        startSomethingRunning();
+        const std::vector<uint8_t> running = encodedGame();
+        const OutsideTheFile outside = outsideTheFile();
+        statusText[0] = '\0';
+        EXPECT_FALSE(loadGame(name));
+        EXPECT_EQ(firstDifferentBlock(encodedGame(), running), "");
+        EXPECT_TRUE(outsideTheFile() == outside);
+        EXPECT_STREQ(statusText, "SPIELSTAND NICHT LESBAR");
+        EXPECT_EQ(statusTextTimer, SAVE_STATUS_FRAMES);
+    }
 }
 
 // The checks ask only whether a value names something that exists: a game of another
@@ -301,6 +437,61 @@ TEST_F(SaveGameTest, ASaveThatFailsKeepsTheOldFile) {
     writeBytes(dir.path() + "/GAME4.RGM", old);
     EXPECT_TRUE(saveGame("GAME4.RGM"));
     EXPECT_EQ(readBytes(dir.path() + "/GAME4.RGM"), encodedGame());
+}
+
+// A save is checked as the load will check it: one the load would refuse is not written.
+TEST_F(SaveGameTest, AGameTheLoadWouldRefuseIsNotWritten) {
+    struct Case {
+        const char* name;
+        void (*spoil)();
+    };
+    const Case cases[] = {
+        {"partyFacing 0", [] { partyFacing = 0; }},
+        {"a member's spell 16", [] { partyMembers[1].spells[3] = 16; }},
+        {"a scroll of spell 200", [] { items[40] = {1, 100, 5, 5, ITEM_CLASS_SCROLL, 200}; }},
+        {"a monster's frame 7", [] { monsters[9].frame = 7; }},
+        {"heldItemIcon 96", [] { heldItemIcon = 96; }},
+        {"a projectile off the map", [] { projectiles[3].cell = 900; }},
+    };
+    const std::vector<uint8_t> old = {'A', 'L', 'T'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeGame(40);
+        ASSERT_TRUE(saveGame("FINE.RGM")) << "the game before it is spoiled saves";
+        c.spoil();
+        writeBytes(dir.path() + "/GAME.RGM", old);
+        statusText[0] = '\0';
+        EXPECT_FALSE(saveGame("GAME.RGM"));
+        EXPECT_EQ(readBytes(dir.path() + "/GAME.RGM"), old) << "the old save stays";
+        EXPECT_FALSE(saveGame("NEW.RGM"));
+        EXPECT_FALSE(fileExists(dir.path() + "/NEW.RGM"));
+        EXPECT_FALSE(fileExists(dir.path() + "/GAME.$$$"));
+        EXPECT_STREQ(statusText, "SPEICHERN FEHLGESCHLAGEN");
+    }
+}
+
+// A scroll of no spell number cannot poison the member it is used on: once it is out of
+// play every later save loads.
+TEST_F(SaveGameTest, AScrollOfNoSpellLeavesTheGameSaveable) {
+    constexpr int16_t SCROLL = 40;
+    for (int16_t spell : {int16_t(0), int16_t(16), int16_t(200), int16_t(-1)}) {
+        SCOPED_TRACE("spell " + std::to_string(spell));
+        makeGame(50);
+        PartyMember& m = partyMembers[0];
+        m.hitPoints = 50;
+        std::memset(m.spells, 0, sizeof m.spells);
+        m.spells[1] = 3;
+        items[SCROLL] = {int16_t(currentLevel), CARRIED_CELL, 5, 5, ITEM_CLASS_SCROLL, spell};
+        heldItem = SCROLL;
+        heldItemIcon = 5;
+        useHeldItemOnMember(0);
+        EXPECT_EQ(m.spells[2], 0) << "nothing learned";
+        EXPECT_EQ(saveGame("SCROLL.RGM"), spell == 0) << "only a scroll of a spell number can be saved";
+        items[SCROLL] = {};
+        heldItem = heldItemIcon = 0;
+        ASSERT_TRUE(saveGame("LATER.RGM"));
+        EXPECT_TRUE(loadGame("LATER.RGM")) << statusText;
+    }
 }
 
 TEST_F(SaveGameTest, DosDeviceNamesAreRefused) {

@@ -13,6 +13,8 @@
 #include "data_files.h"
 #include "ems_store.h"
 #include "game_state.h"
+#include "item_classes.h"
+#include "record_ranges.h"
 #include "machine_fixture.h"
 #include "mouse.h"
 #include "program_run.h"
@@ -113,6 +115,7 @@ protected:
         for (int k = 0; k < 300; ++k) {
             if (k == 77) continue;
             items[k] = {next(16), next(4) == 0 ? CARRIED_CELL : next(900), next(96), next(100), next(21), next(50)};
+            if (items[k].itemClass == ITEM_CLASS_SCROLL) items[k].value %= SPELL_COUNT;
         }
         items[77] = {int16_t(currentLevel), CARRIED_CELL, 12, 3, 10, 5};
         for (uint8_t& v : sceneSlotPictures) v = uint8_t(next(256));

@@ -1,8 +1,9 @@
-// saveGame and loadGame. A save goes to a temporary file that replaces the old one only
-// once every byte is written and closed, so a full disk or a crash never costs the last
-// good save. A load reads the whole file into a scratch copy and takes it only when the
-// size and every value check out; afterwards the loaded level's pictures, events and
-// panel are put back and nothing left running from the previous game acts on it.
+// saveGame and loadGame. A save is checked as its load will check it, then goes to a
+// temporary file that replaces the old one only once every byte is on the disk, so a
+// full disk, a crash or a game the load would refuse never costs the last good save. A
+// load reads the whole file into a scratch copy and takes it only when the size and
+// every value check out; afterwards the loaded level's pictures, events and panel are
+// put back and nothing left running from the previous game acts on it.
 #include "save_game.h"
 
 #include <cctype>
@@ -98,7 +99,8 @@ bool saveGame(const char* fileName) {
     bool saved = copyName(fileName, name) && !isDosDeviceName(name);
     if (saved) {
         encodeSaveGame(image);
-        saved = writeFileWhole(name, image);
+        // What the load would refuse is not written: the old save is worth more.
+        saved = !saveGameFault(image, SAVE_GAME_SIZE) && writeFileWhole(name, image);
     }
     if (!saved) showStatus(SAVE_FAILED_TEXT);
     return saved;
@@ -109,10 +111,18 @@ bool loadGame(const char* fileName) {
     static uint8_t image[SAVE_GAME_SIZE];
     static SavedGame scratch;
     DosFile* file = copyName(fileName, name) ? dosOpen(name, DosOpenMode::Read) : nullptr;
-    bool whole = false;
-    if (file) {
-        whole = dosFileLength(file) == long(SAVE_GAME_SIZE) && dosRead(file, image, SAVE_GAME_SIZE) == SAVE_GAME_SIZE;
-        dosClose(file);
+    if (!file) {
+        showStatus(LOAD_UNREADABLE_TEXT);
+        return false;
+    }
+    // A file of another length is one the load refuses; one of the right length that
+    // cannot be read whole is unreadable.
+    const bool whole = dosFileLength(file) == long(SAVE_GAME_SIZE);
+    const bool read = !whole || dosRead(file, image, SAVE_GAME_SIZE) == SAVE_GAME_SIZE;
+    dosClose(file);
+    if (!read) {
+        showStatus(LOAD_UNREADABLE_TEXT);
+        return false;
     }
     if (whole) decodeSavedGame(image, scratch);
     if (!whole || savedGameFault(scratch)) {
