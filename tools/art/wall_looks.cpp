@@ -241,19 +241,14 @@ bool doorLeaf(WallTheme theme, int kind, float u, float v, Surface& out) {
         out = on(k.iron, level);
         return true;
     }
-    // Planks bound with iron: four strakes, two straps, nail heads, a ring.
+    // Planks bound with iron: four strakes, two straps, nail heads. Nothing on the leaf
+    // looks like a handle: the door opens by the button on its post.
     const float plank = u * 5;
     const float fp = frac(plank);
     const bool strap = std::fabs(v - 0.22f) < 0.035f || std::fabs(v - 0.78f) < 0.035f;
     if (strap) {
         const bool nail = std::fabs(fp - 0.5f) < 0.09f && (std::fabs(v - 0.22f) < 0.014f || std::fabs(v - 0.78f) < 0.014f);
         out = on(k.iron, nail ? 0.85f : 0.4f + ((v < 0.5f ? 0.22f : 0.78f) - v) * 5);
-        return true;
-    }
-    const float rdx = u - 0.75f, rdy = (v - 0.5f) * 1.1f;
-    const float ring = std::sqrt(rdx * rdx + rdy * rdy);
-    if (std::fabs(ring - 0.045f) < 0.014f) {
-        out = on(k.iron, 0.7f - rdy * 4);
         return true;
     }
     float level = 0.5f + (hashNoise(int(std::floor(plank)), 3, 121) - 0.5f) * 0.16f;

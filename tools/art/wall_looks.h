@@ -35,5 +35,25 @@ Surface doorPost(WallTheme theme, float u, float v);
 // false where a grating is open.
 bool doorLeaf(WallTheme theme, int kind, float u, float v, Surface& out);
 
+// What a kit's wall objects show (cell values 160, 180 and 210 + facing: one picture for
+// each of the three families, chosen per kit letter for what its levels' texts call them).
+enum class WallObject {
+    Tablet,        // a bronze tablet with lines of runes
+    Keyhole,       // an iron plate with a keyhole
+    ChainHole,     // a black hole in the wall, a rusty chain hanging from an iron ring at its lip
+    Inscription,   // a dressed slab with lines of carved letters
+    StoneFace,     // a face carved in the stone, its mouth open
+    Book,          // an open book on a stone ledge
+    Scratches,     // letters scratched into the bare wall
+    Runes,         // runes cut into the wall, glowing
+    Lock,          // an iron case with three brass buttons
+    WireBoard,     // a board with brass terminals and coloured wires between them
+    Map,           // a sheet of parchment pinned to the wall, ways drawn on it
+    Throne,        // a gilded throne against the wall
+};
+struct WallObjects {
+    WallObject at160 = WallObject::Keyhole, at180 = WallObject::ChainHole, at210 = WallObject::Inscription;
+};
+
 Surface floorAt(FloorPattern pattern, WallTheme theme, float x, float z);
 Surface ceilingAt(CeilingStyle style, WallTheme theme, float x, float z);
