@@ -46,12 +46,12 @@ TEST(WallKitTest, ThingsOnWallsAndFloorsStayInsideTheirPieces) {
     // Every kit letter, so every wall object one of them shows.
     for (const WallKitLook& look : WALL_KIT_LOOKS) {
         const WallTheme theme = look.theme;
-        const Canvas kit[3] = {Canvas(), paintWallKit(1, theme, look.objects), paintWallKit(2, theme, look.objects)};
+        const Canvas kit[3] = {Canvas(), paintWallKit(1, theme, look.fittings), paintWallKit(2, theme, look.fittings)};
         for (int n : whole) {
             SCOPED_TRACE(testing::Message() << "kit " << look.letter << " piece " << n);
             const WallPiece& p = WALL_PIECES[size_t(n)];
             Scene scene;
-            ASSERT_TRUE(wallPieceScene(n, theme, scene, look.objects));
+            ASSERT_TRUE(wallPieceScene(n, theme, scene, look.fittings));
             int outside = 0;
             for (int y = p.targetY - 3; y < p.targetY + p.height + 3; ++y)
                 for (int x = p.targetX - 3; x < p.targetX + p.width + 3; ++x) {
@@ -76,8 +76,8 @@ TEST(WallKitTest, ThingsOnWallsAndFloorsStayInsideTheirPieces) {
 TEST(WallKitTest, TheDoorsButtonLiesWhereTheClickOpensIt) {
     using namespace game_screen;
     for (const WallKitLook& look : WALL_KIT_LOOKS) {
-        const Canvas kit[3] = {Canvas(), paintWallKit(1, look.theme, look.objects),
-                               paintWallKit(2, look.theme, look.objects)};
+        const Canvas kit[3] = {Canvas(), paintWallKit(1, look.theme, look.fittings),
+                               paintWallKit(2, look.theme, look.fittings)};
         const Ramp gold = gamePalette(look.theme).gold;
         for (int leaf : {30, 209}) {
             SCOPED_TRACE(testing::Message() << "kit " << look.letter << " leaf " << leaf);
@@ -107,7 +107,7 @@ TEST(WallKitTest, TheDoorsButtonLiesWhereTheClickOpensIt) {
 // the shaft, under its lit rim and a band of the far wall.
 TEST(WallKitTest, PitsShowTheBlackOfTheirShaft) {
     for (const WallKitLook& look : WALL_KIT_LOOKS) {
-        const Canvas kit1 = paintWallKit(1, look.theme, look.objects);
+        const Canvas kit1 = paintWallKit(1, look.theme, look.fittings);
         const Ramp stone = wallKitRamps(look.theme).stone;
         for (int n : {101, 103, 105}) {
             SCOPED_TRACE(testing::Message() << "kit " << look.letter << " pit " << n);
@@ -184,6 +184,35 @@ TEST(WallKitTest, AThemeChangesOnlyTheKitHalfOfThePalette) {
         int differing = 0;
         for (int i = GAME_SHARED_COLOURS * 3; i < 255 * 3; ++i) differing += rgb[size_t(i)] != stone[size_t(i)];
         EXPECT_GT(differing, 100) << int(theme);
+    }
+}
+
+// A lever must be found on any wall: a dark outline all round it, a bright knob.
+TEST(WallKitTest, LeversStandOutFromTheirWalls) {
+    for (const WallKitLook& look : WALL_KIT_LOOKS) {
+        const Canvas kit2 = paintWallKit(2, look.theme, look.fittings);
+        const Palette6& rgb = gamePalette(look.theme).rgb;
+        for (int n = 171; n <= 174; ++n) {
+            SCOPED_TRACE(testing::Message() << "kit " << look.letter << " lever piece " << n);
+            const WallPiece& p = WALL_PIECES[size_t(n)];
+            auto at = [&](int x, int y) {
+                return x < 0 || y < 0 || x >= p.width || y >= p.height ? uint8_t(0) : kit2.get(p.sourceX + x, p.sourceY + y);
+            };
+            float rim = 0, brightest = 0;
+            int rimPixels = 0;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) {
+                    const uint8_t c = at(x, y);
+                    if (!c) continue;
+                    brightest = std::max(brightest, brightness(rgb, c));
+                    if (at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1)) continue;
+                    rim += brightness(rgb, c);
+                    ++rimPixels;
+                }
+            ASSERT_GT(rimPixels, 0);
+            EXPECT_LT(rim / float(rimPixels), 0.2f * 189) << "the outline";
+            EXPECT_GT(brightest, 0.7f * 189) << "the knob";
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 struct WallKitLook {
     const char* letter;   // "" for the levels without a letter
     WallTheme theme;
-    WallObjects objects;
+    KitFittings fittings;
 };
 // The wall objects as the levels of each letter name them (family 160 / 180 / 210):
 //   plain (levels 0, 5, 9): the keyholes of the bone gate and the oak door / the dark well,
@@ -24,8 +24,9 @@ struct WallKitLook {
 //   I (13, 14): the thrones and the journal and lectern / the first king's stone face /
 //     the crypt door's keyhole and the archive's wire board;
 //   K (15): the throne of the last king.
+// The plain kit's gratings are level 0's bone gate (levels 5 and 9 have none).
 constexpr WallKitLook WALL_KIT_LOOKS[] = {
-    {"", WallTheme::Stone, {WallObject::Keyhole, WallObject::ChainHole, WallObject::Inscription}},
+    {"", WallTheme::Stone, {WallObject::Keyhole, WallObject::ChainHole, WallObject::Inscription, Gate::Bone}},
     {"A", WallTheme::Brick, {WallObject::Keyhole, WallObject::Lock, WallObject::WireBoard}},
     {"B", WallTheme::CaveRock, {WallObject::Keyhole, WallObject::StoneFace, WallObject::Scratches}},
     {"C", WallTheme::Timber, {WallObject::StoneFace, WallObject::Book, WallObject::Inscription}},

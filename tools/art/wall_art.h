@@ -39,7 +39,7 @@ bool wallObjectAt(WallObject o, WallTheme theme, float u, float v, float aspect,
 bool itemHeapAt(WallTheme theme, float u, float v, Surface& out);
 
 // The scene of every fixture piece of the table, or nothing for the other entries.
-bool fixtureScene(int entry, WallTheme theme, const WallObjects& objects, Scene& scene);
+bool fixtureScene(int entry, WallTheme theme, const KitFittings& fittings, Scene& scene);
 // The scene a piece of the table shows at its target; false for entries that are crops
 // of another piece's source or never drawn.
-bool wallPieceScene(int entry, WallTheme theme, Scene& scene, const WallObjects& objects = {});
+bool wallPieceScene(int entry, WallTheme theme, Scene& scene, const KitFittings& fittings = {});

@@ -449,21 +449,29 @@ bool lowSwitchDesign(const Design& d, int state, Surface& out) {
 }
 
 bool crankDesign(const Design& d, int state, Surface& out) {
-    // A round iron boss with an arm that turns a quarter round per use: right, up, left, down.
+    // A lever on a round iron boss set in a dark socket: a long bright arm that turns a
+    // quarter round per use (right, up, left, down) to a big brass knob, outlined dark so
+    // it stands out from any wall.
     const float cx = d.aspect * 0.5f, cy = 0.5f;
     static constexpr float DX[4] = {1, 0, -1, 0}, DY[4] = {0, -1, 0, 1};
-    const float ex = cx + DX[state] * (d.aspect * 0.5f - 0.12f), ey = cy + DY[state] * 0.38f;
-    if (std::hypot(d.x - ex, d.y - ey) < 0.12f) {
-        out = {d.p.gold, 0.8f - (d.y - ey) * 2};
+    const float ex = cx + DX[state] * (d.aspect * 0.5f - 0.17f), ey = cy + DY[state] * 0.33f;
+    const float knob = std::hypot(d.x - ex, d.y - ey);
+    if (knob < 0.15f) {
+        out = {d.p.gold, 0.95f - (d.y - ey) * 2.5f - (d.x - ex) * 1.5f};
         return true;
     }
-    if (segmentDistance(d.x, d.y, cx, cy, ex, ey) < 0.07f) {
-        out = {d.k.iron, 0.72f};
+    const float arm = segmentDistance(d.x, d.y, cx, cy, ex, ey);
+    if (arm < 0.075f) {
+        out = {d.p.grey, 0.85f - arm * 4};
         return true;
     }
     const float r = std::hypot(d.x - cx, d.y - cy);
-    if (r < 0.3f) {
-        out = {d.k.iron, r < 0.08f ? 0.75f : 0.48f - (d.y - cy) * 0.8f - (d.x - cx) * 0.5f};
+    if (r < 0.24f) {
+        out = {d.k.iron, r < 0.08f ? 0.9f : 0.62f - (d.y - cy) * 1.2f - (d.x - cx) * 0.8f};
+        return true;
+    }
+    if (knob < 0.2f || arm < 0.12f || r < 0.31f) {
+        out = {d.k.iron, 0.02f};   // the outline and the socket
         return true;
     }
     return false;
@@ -617,7 +625,7 @@ bool itemHeapAt(WallTheme theme, float u, float v, Surface& out) {
     return false;
 }
 
-bool fixtureScene(int entry, WallTheme theme, const WallObjects& objects, Scene& scene) {
+bool fixtureScene(int entry, WallTheme theme, const KitFittings& fittings, Scene& scene) {
     for (const FixturePiece& f : FIXTURE_PIECES) {
         if (f.entry != entry) continue;
         const WallPiece& p = WALL_PIECES[size_t(entry)];
@@ -625,7 +633,7 @@ bool fixtureScene(int entry, WallTheme theme, const WallObjects& objects, Scene&
         const Fixture design = f.fixture;
         const int state = f.state;
         const float aspect = aspectOf(design), plane = float(f.plane);
-        const WallObject object = state == 0 ? objects.at160 : state == 1 ? objects.at180 : objects.at210;
+        const WallObject object = state == 0 ? fittings.at160 : state == 1 ? fittings.at180 : fittings.at210;
         scene = [box, design, state, object, theme, aspect, plane](float sx, float sy, SceneHit& hit) {
             float u, v, depth;
             if (!insideBox(box, sx, sy, u, v, depth)) return false;

@@ -130,11 +130,11 @@ Scene doorPostScene(WallTheme theme, const WallPiece& p, float z, bool leftPost)
 
 // A door leaf filling its target at depth z; the stage pieces show its lower part as it
 // rises into the ceiling.
-Scene doorLeafScene(WallTheme theme, const WallPiece& p, float z, int kind) {
+Scene doorLeafScene(WallTheme theme, const WallPiece& p, float z, int kind, Gate gate) {
     const float x0 = p.targetX, y0 = p.targetY, w = p.width, h = p.height;
     return [=](float sx, float sy, SceneHit& hit) {
         const float u = (sx - x0) / w, v = (sy - y0) / h;
-        if (!doorLeaf(theme, kind, u, v, hit.surface)) return false;
+        if (!doorLeaf(theme, kind, gate, u, v, hit.surface)) return false;
         hit.depth = z;
         hit.facing = 1;
         return true;
@@ -329,7 +329,7 @@ Scene doorwayScene(WallTheme theme, const WallPiece& p) {
 
 }  // namespace
 
-bool wallPieceScene(int entry, WallTheme theme, Scene& scene, const WallObjects& objects) {
+bool wallPieceScene(int entry, WallTheme theme, Scene& scene, const KitFittings& fittings) {
     const WallPiece& p = WALL_PIECES[size_t(entry)];
     struct Side {
         int entry;
@@ -347,12 +347,12 @@ bool wallPieceScene(int entry, WallTheme theme, Scene& scene, const WallObjects&
     case 24: case 25: return scene = doorPostScene(theme, p, 1.5f, entry == 24), true;
     case 26: case 27: return scene = doorPostScene(theme, p, 2.5f, entry == 26), true;
     case 28: case 29: return scene = doorPostScene(theme, p, 3.5f, entry == 28), true;
-    case 30: return scene = doorLeafScene(theme, p, 1.5f, 1), true;
-    case 34: return scene = doorLeafScene(theme, p, 2.5f, 1), true;
-    case 38: return scene = doorLeafScene(theme, p, 3.5f, 1), true;
-    case 209: return scene = doorLeafScene(theme, p, 1.5f, 2), true;
-    case 213: return scene = doorLeafScene(theme, p, 2.5f, 2), true;
-    case 217: return scene = doorLeafScene(theme, p, 3.5f, 2), true;
+    case 30: return scene = doorLeafScene(theme, p, 1.5f, 1, fittings.gate), true;
+    case 34: return scene = doorLeafScene(theme, p, 2.5f, 1, fittings.gate), true;
+    case 38: return scene = doorLeafScene(theme, p, 3.5f, 1, fittings.gate), true;
+    case 209: return scene = doorLeafScene(theme, p, 1.5f, 2, fittings.gate), true;
+    case 213: return scene = doorLeafScene(theme, p, 2.5f, 2, fittings.gate), true;
+    case 217: return scene = doorLeafScene(theme, p, 3.5f, 2, fittings.gate), true;
     case 101: case 103: case 105: return scene = pitScene(theme, p), true;
     case 141: case 142: case 145: case 148: return scene = plateScene(theme, p), true;
     case 152: case 153: case 156: case 159: return scene = heapScene(theme, p), true;
@@ -363,7 +363,7 @@ bool wallPieceScene(int entry, WallTheme theme, Scene& scene, const WallObjects&
     case 151: return scene = doorwayScene(theme, p), true;
     default: break;
     }
-    return fixtureScene(entry, theme, objects, scene);
+    return fixtureScene(entry, theme, fittings, scene);
 }
 
 namespace {
@@ -383,13 +383,13 @@ bool isCrop(int entry) {
 
 }  // namespace
 
-void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme, const WallObjects& objects) {
+void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme, const KitFittings& fittings) {
     std::vector<bool> owned(size_t(kit.width) * size_t(kit.height), false);
     for (int entry = 0; entry < WALL_PIECE_COUNT; ++entry) {
         const WallPiece& p = WALL_PIECES[size_t(entry)];
         if (p.sourceBuffer != kitNumber || isCrop(entry)) continue;
         Scene scene;
-        if (!wallPieceScene(entry, theme, scene, objects)) continue;
+        if (!wallPieceScene(entry, theme, scene, fittings)) continue;
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x) {
                 const size_t at = size_t(p.sourceY + y) * size_t(kit.width) + size_t(p.sourceX + x);
@@ -400,19 +400,20 @@ void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme, const WallObje
     }
 }
 
-Canvas paintWallKit(int kitNumber, WallTheme theme, const WallObjects& objects) {
+Canvas paintWallKit(int kitNumber, WallTheme theme, const KitFittings& fittings) {
     // The tests ask for kits again: paint each once. Kits are painted side by side, so
     // only the look-up holds the lock.
-    static std::map<std::array<int, 5>, Canvas> painted;
+    static std::map<std::array<int, 6>, Canvas> painted;
     static std::mutex guard;
-    const std::array<int, 5> key = {kitNumber, int(theme), int(objects.at160), int(objects.at180), int(objects.at210)};
+    const std::array<int, 6> key = {kitNumber,           int(theme),           int(fittings.at160),
+                                    int(fittings.at180), int(fittings.at210), int(fittings.gate)};
     {
         const std::lock_guard<std::mutex> lock(guard);
         const auto found = painted.find(key);
         if (found != painted.end()) return found->second;
     }
     Canvas c;
-    paintWallPieces(c, kitNumber, theme, objects);
+    paintWallPieces(c, kitNumber, theme, fittings);
     if (kitNumber == 2) paintInterfacePieces(c);
     const std::lock_guard<std::mutex> lock(guard);
     painted.emplace(key, c);

@@ -225,8 +225,38 @@ Surface doorPost(WallTheme theme, float u, float v) {
     return on(k.stone, level);
 }
 
-bool doorLeaf(WallTheme theme, int kind, float u, float v, Surface& out) {
+namespace {
+
+bool boneGate(WallTheme theme, float u, float v, Surface& out) {
+    // Long bones for uprights and rails, knobbed where they are lashed together, a skull
+    // on each upright along the top, the uprights' ends sharpened at the foot.
+    const Ramp bone = gamePalette(theme).parchment;
+    const float bu = frac(u * 5 + 0.5f) - 0.5f, bv = frac(v * 4 + 0.1f) - 0.5f;
+    const float skull = std::hypot(bu / 0.3f, (v - 0.1f) / 0.085f);
+    if (skull < 1) {
+        const bool socket = std::hypot((std::fabs(bu) - 0.12f) / 0.08f, (v - 0.1f) / 0.025f) < 1;
+        const bool teeth = v > 0.145f && std::fabs(bu) < 0.12f && frac(bu * 20) < 0.5f;
+        out = on(bone, socket || teeth ? 0.05f : 0.85f - skull * 0.3f - bu * 0.6f);
+        return true;
+    }
+    const bool knob = std::hypot(bu / 0.2f, bv / 0.09f) < 1 && v > 0.2f;
+    const bool upright = std::fabs(bu) < 0.09f && v > 0.15f && v < 0.93f;
+    const bool rail = std::fabs(bv) < 0.045f && v > 0.2f && v < 0.93f;
+    const bool point = v >= 0.93f && std::fabs(bu) < 0.09f * (1 - (v - 0.93f) / 0.07f);
+    if (!(knob || upright || rail || point)) return false;
+    float level = 0.6f;
+    if (knob) level = 0.78f - bv * 2 - bu;
+    else if (upright || point) level = 0.66f - bu * 3;
+    else level = 0.62f - bv * 4;
+    out = on(bone, level);
+    return true;
+}
+
+}  // namespace
+
+bool doorLeaf(WallTheme theme, int kind, Gate gate, float u, float v, Surface& out) {
     const WallKitRamps k = wallKitRamps(theme);
+    if (kind == 2 && gate == Gate::Bone) return boneGate(theme, u, v, out);
     if (kind == 2) {
         // A grating of square iron bars, riveted at the crossings, spiked at the foot.
         const float bu = frac(u * 6 + 0.5f), bv = frac(v * 7 + 0.3f);

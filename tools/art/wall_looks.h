@@ -24,17 +24,6 @@ enum class FloorPattern { Flagstones, CaveGround, LavaBasalt };
 // cave, smoky basalt.
 enum class CeilingStyle { Beams, Rock, Vault, CrystalCave, Basalt };
 
-// Value noise that repeats every `period` lattice steps across, for cell-periodic grain.
-float tiledNoise(float x, float y, int period, uint32_t seed);
-
-// A wall face: u runs along it in cells (repeating each cell), v from ceiling 0 to floor 1.
-Surface wallFace(WallTheme theme, float u, float v);
-// A door post (the frame's pillars): u across the post 0..1, v down.
-Surface doorPost(WallTheme theme, float u, float v);
-// A door leaf of kind 1 (solid) or 2 (a grating): u across 0..1, v down 0..1. Returns
-// false where a grating is open.
-bool doorLeaf(WallTheme theme, int kind, float u, float v, Surface& out);
-
 // What a kit's wall objects show (cell values 160, 180 and 210 + facing: one picture for
 // each of the three families, chosen per kit letter for what its levels' texts call them).
 enum class WallObject {
@@ -51,9 +40,25 @@ enum class WallObject {
     Map,           // a sheet of parchment pinned to the wall, ways drawn on it
     Throne,        // a gilded throne against the wall
 };
-struct WallObjects {
+// The second door kind's leaf: a grating of iron bars, or of bones lashed together under
+// a row of skulls.
+enum class Gate { Iron, Bone };
+// What a kit's fittings show beyond its theme's materials.
+struct KitFittings {
     WallObject at160 = WallObject::Keyhole, at180 = WallObject::ChainHole, at210 = WallObject::Inscription;
+    Gate gate = Gate::Iron;
 };
+
+// Value noise that repeats every `period` lattice steps across, for cell-periodic grain.
+float tiledNoise(float x, float y, int period, uint32_t seed);
+
+// A wall face: u runs along it in cells (repeating each cell), v from ceiling 0 to floor 1.
+Surface wallFace(WallTheme theme, float u, float v);
+// A door post (the frame's pillars): u across the post 0..1, v down.
+Surface doorPost(WallTheme theme, float u, float v);
+// A door leaf of kind 1 (solid) or 2 (a grating of `gate`): u across 0..1, v down 0..1.
+// Returns false where a grating is open.
+bool doorLeaf(WallTheme theme, int kind, Gate gate, float u, float v, Surface& out);
 
 Surface floorAt(FloorPattern pattern, WallTheme theme, float x, float z);
 Surface ceilingAt(CeilingStyle style, WallTheme theme, float x, float z);

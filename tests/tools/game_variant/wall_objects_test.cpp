@@ -1,6 +1,6 @@
 // The wall objects a player is sent to by the texts: each level's fixture cell, through
 // its family (160, 180, 210) and the wall kit its level loads, shows what the text calls
-// it, so a keyhole is found as a keyhole and a face as a face.
+// it, so a keyhole is found as a keyhole and a face as a face; and the gates likewise.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,12 +53,17 @@ constexpr Sight SIGHTS[] = {
     {15, 'Y', WallObject::Throne, "the throne of the last king"},
 };
 
-WallObject shownBy(char kitLetter, int value) {
-    WallObjects objects;
+KitFittings fittingsOf(int level) {
+    KitFittings fittings;
     for (const WallKitLook& k : WALL_KIT_LOOKS)
-        if (k.letter[0] == kitLetter) objects = k.objects;
-    if (value > cell::WALL_OBJECT_C) return objects.at210;
-    return value > cell::WALL_OBJECT_B ? objects.at180 : objects.at160;
+        if (k.letter[0] == LEVEL_WALL_KIT_LETTERS[levelTableColumn(level)]) fittings = k.fittings;
+    return fittings;
+}
+
+WallObject shownBy(int level, int value) {
+    const KitFittings fittings = fittingsOf(level);
+    if (value > cell::WALL_OBJECT_C) return fittings.at210;
+    return value > cell::WALL_OBJECT_B ? fittings.at180 : fittings.at160;
 }
 
 TEST(WallObjectTest, EachShowsWhatItsTextCallsIt) {
@@ -76,8 +81,16 @@ TEST(WallObjectTest, EachShowsWhatItsTextCallsIt) {
                             (value > cell::WALL_OBJECT_B && value <= cell::WALL_OBJECT_B + 4) ||
                             (value > cell::WALL_OBJECT_C && value <= cell::WALL_OBJECT_C + 4);
         ASSERT_TRUE(object) << "value " << value;
-        EXPECT_EQ(int(shownBy(LEVEL_WALL_KIT_LETTERS[levelTableColumn(s.level)], value)), int(s.shows));
+        EXPECT_EQ(int(shownBy(s.level, value)), int(s.shows));
     }
+}
+
+// The cult's crown hall is shut by a gate of bones, not by the iron grating of the halls
+// above.
+TEST(WallObjectTest, TheCrownHallsGateIsOfBones) {
+    const dungeon::CompiledLevel level = dungeon::compileLevel(dungeon::level0());
+    ASSERT_EQ(level.map[size_t(level.marks.at('K').at(0))], cell::LOCKED_DOOR_B);
+    EXPECT_EQ(int(fittingsOf(0).gate), int(Gate::Bone));
 }
 
 }  // namespace
