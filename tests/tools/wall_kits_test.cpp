@@ -187,6 +187,19 @@ TEST(WallKitTest, AThemeChangesOnlyTheKitHalfOfThePalette) {
     }
 }
 
+// Level 7's rusty guard halls: the wall kit's colours are the browns of stone and rust,
+// none of them the blue of ice.
+TEST(WallKitTest, TheGuardHallsHoldNoIceBlue) {
+    WallTheme theme = WallTheme::Stone;
+    for (const WallKitLook& look : WALL_KIT_LOOKS)
+        if (std::string(look.letter) == "F") theme = look.theme;
+    const Palette6& rgb = gamePalette(theme).rgb;
+    const WallKitRamps k = wallKitRamps(theme);
+    for (const Ramp& r : {k.stone, k.floor, k.moss, k.iron, k.accent})
+        for (int i = r.first; i < r.first + r.count; ++i)
+            EXPECT_LE(rgb[size_t(i * 3 + 2)], rgb[size_t(i * 3)] + 2) << "colour " << i;
+}
+
 // A lever must be found on any wall: a dark outline all round it, a bright knob.
 TEST(WallKitTest, LeversStandOutFromTheirWalls) {
     for (const WallKitLook& look : WALL_KIT_LOOKS) {
