@@ -196,8 +196,9 @@ bool inscriptionDesign(const Design& d, Surface& out) {
     return true;
 }
 
-bool stoneFaceDesign(const Design& d, Surface& out) {
-    // A face in relief: brow, deep eyes, a broad nose and a mouth gaping open.
+// A face in relief: brow, deep eyes, a broad nose and a mouth gaping open; or (lock)
+// a mouth that is a keyhole in an iron rim.
+bool stoneFaceDesign(const Design& d, bool lock, Surface& out) {
     const float u = d.x / d.aspect, v = d.y;
     const float ex = (u - 0.5f) / 0.36f, ey = (v - 0.5f) / 0.47f;
     const float r = ex * ex + ey * ey;
@@ -208,13 +209,20 @@ bool stoneFaceDesign(const Design& d, Surface& out) {
         out = {d.k.stone, 0.02f};
         return true;
     }
-    const float mouth = std::hypot((u - 0.5f) / 0.17f, (v - 0.73f) / 0.08f);
+    const float mouth = lock ? std::hypot((u - 0.5f) / 0.16f, (v - 0.77f) / 0.14f)
+                             : std::hypot((u - 0.5f) / 0.17f, (v - 0.73f) / 0.08f);
+    if (lock && mouth < 1.1f) {
+        const float head = std::hypot((u - 0.5f) * d.aspect, v - 0.71f);
+        const bool hole = head < 0.06f || (v > 0.71f && v < 0.86f && std::fabs(u - 0.5f) * d.aspect < 0.025f + (v - 0.71f) * 0.25f);
+        out = {d.k.iron, hole ? 0.0f : mouth > 0.85f ? 0.3f : 0.7f - (v - 0.76f) * 2};
+        return true;
+    }
     if (mouth < 1) {
         out = {d.k.stone, 0.0f};
         return true;
     }
     float level = 0.64f - r * 0.25f - (u - 0.5f) * 0.35f;
-    if (mouth < 1.45f) level = v < 0.73f ? 0.82f : 0.35f;   // the lips, the upper one lit
+    if (mouth < 1.45f) level = v < (lock ? 0.77f : 0.73f) ? 0.82f : 0.35f;   // the lips, the upper one lit
     if (eye < 0.09f) level = v < 0.38f ? 0.22f : 0.75f;
     if (std::fabs(v - 0.29f) < 0.035f && std::fabs(u - 0.5f) < 0.3f) level = 0.86f;   // the brow
     if (std::fabs(u - 0.5f) < 0.06f && v > 0.4f && v < 0.6f) level = u < 0.5f ? 0.85f : 0.3f;   // the nose
@@ -575,7 +583,8 @@ bool wallObjectAt(WallObject o, WallTheme theme, float u, float v, float aspect,
     case WallObject::Keyhole: return keyholeDesign(d, out);
     case WallObject::ChainHole: return chainHoleDesign(d, out);
     case WallObject::Inscription: return inscriptionDesign(d, out);
-    case WallObject::StoneFace: return stoneFaceDesign(d, out);
+    case WallObject::StoneFace: return stoneFaceDesign(d, false, out);
+    case WallObject::FaceKeyhole: return stoneFaceDesign(d, true, out);
     case WallObject::Book: return bookDesign(d, out);
     case WallObject::Scratches: return scratchesDesign(d, out);
     case WallObject::Runes: return runesDesign(d, out);

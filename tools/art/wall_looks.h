@@ -32,6 +32,7 @@ enum class WallObject {
     ChainHole,     // a black hole in the wall, a rusty chain hanging from an iron ring at its lip
     Inscription,   // a dressed slab with lines of carved letters
     StoneFace,     // a face carved in the stone, its mouth open
+    FaceKeyhole,   // a stone face whose mouth is a keyhole: a face and a lock in one
     Book,          // an open book on a stone ledge
     Scratches,     // letters scratched into the bare wall
     Runes,         // runes cut into the wall, glowing

@@ -20,7 +20,7 @@ struct Sight {
     const char* what;
 };
 constexpr Sight SIGHTS[] = {
-    {0, 'k', WallObject::Keyhole, "the keyhole of the bone gate"},
+    {0, 'k', WallObject::FaceKeyhole, "the keyhole of the bone gate"},
     {0, 'w', WallObject::ChainHole, "the dark well"},
     {1, 'R', WallObject::StoneFace, "the stone mask asking the watchword"},
     {1, 'J', WallObject::Book, "the high priest's book"},
@@ -33,7 +33,8 @@ constexpr Sight SIGHTS[] = {
     {4, 'W', WallObject::WireBoard, "the wire board"},
     {5, 'q', WallObject::ChainHole, "the rusty chain out of its hole"},
     {5, 'i', WallObject::Inscription, "the warning carved above the chests"},
-    {5, 'k', WallObject::Keyhole, "the keyhole of the oak door"},
+    {5, 'k', WallObject::FaceKeyhole, "the keyhole of the oak door"},
+    {5, 'R', WallObject::FaceKeyhole, "the stone face with the riddle"},
     {6, 'I', WallObject::Runes, "the wall of runes"},
     {6, 'T', WallObject::Tablet, "the tablet of the pits"},
     {7, 'M', WallObject::Map, "the old map"},
@@ -48,8 +49,10 @@ constexpr Sight SIGHTS[] = {
     {12, 'k', WallObject::Keyhole, "the keyhole of the crystal door"},
     {13, 'U', WallObject::Throne, "the usurper's golden throne"},
     {13, 'Q', WallObject::Throne, "Aldric's empty throne"},
-    {13, 'R', WallObject::StoneFace, "the first king's stone face"},
-    {14, 'k', WallObject::Keyhole, "the keyhole of the crypt door"},
+    {13, 'R', WallObject::FaceKeyhole, "the first king's stone face"},
+    {14, 'k', WallObject::FaceKeyhole, "the keyhole of the crypt door"},
+    {14, 'J', WallObject::Book, "the lich's journal"},
+    {14, 'L', WallObject::Book, "the lectern"},
     {15, 'Y', WallObject::Throne, "the throne of the last king"},
 };
 

@@ -12,7 +12,7 @@ namespace dungeon {
 namespace {
 
 constexpr int FIXED_CHANGE_GATE = 1;  // 278 becomes a closed door, 368 floor
-constexpr int16_t FACE_EAST = cell::WALL_OBJECT_C + EAST;
+constexpr int16_t FACE_EAST = cell::WALL_OBJECT + EAST;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ m floor             // a giant spider
 g floor             // a swarm of rats
 P plate             // fires the trap's bolt
 M floor             // where the bolt starts
-R wall-object-c east // the stone face with the riddle
+R wall-object east  // the stone face with the riddle
 U stairs-up-mark    // the automap shows the stairs up here
 D stairs-down-mark  // and the stairs down here
 W marked-floor      // before the fountain: marked on the automap

@@ -76,10 +76,10 @@ T turning
 t turning
 s floor             // a scroll
 S floor             // a scroll
-J wall-object east  // the lich's journal on its desk
+J wall-object-b east // the lich's journal on its desk
 B floor             // an old book
 j arrival-event     // a circle among the shelves: back to the door
-L wall-object south // the lectern
+L wall-object-b south // the lectern
 W wall-object-c east // the wire board sealing the archive
 y arrival-event     // the archive, once
 a floor             // the queen's amulet
