@@ -43,13 +43,15 @@ TEST(WallKitTest, ThingsOnWallsAndFloorsStayInsideTheirPieces) {
     const std::set<int> whole = {60, 61, 62, 63, 64, 65, 74, 75, 76, 77, 86, 87, 88, 89, 101, 103, 105, 139, 140,
                                  141, 142, 145, 148, 152, 153, 156, 159, 162, 163, 164, 169, 170, 171, 172, 173,
                                  174, 175, 176, 177, 178, 199, 200, 201, 202, 203, 204, 207, 208};
-    for (WallTheme theme : {WallTheme::Stone, WallTheme::Basalt}) {
-        const Canvas kit[3] = {Canvas(), paintWallKit(1, theme), paintWallKit(2, theme)};
+    // Every kit letter, so every wall object one of them shows.
+    for (const WallKitLook& look : WALL_KIT_LOOKS) {
+        const WallTheme theme = look.theme;
+        const Canvas kit[3] = {Canvas(), paintWallKit(1, theme, look.fittings), paintWallKit(2, theme, look.fittings)};
         for (int n : whole) {
-            SCOPED_TRACE(testing::Message() << "theme " << int(theme) << " piece " << n);
+            SCOPED_TRACE(testing::Message() << "kit " << look.letter << " piece " << n);
             const WallPiece& p = WALL_PIECES[size_t(n)];
             Scene scene;
-            ASSERT_TRUE(wallPieceScene(n, theme, scene));
+            ASSERT_TRUE(wallPieceScene(n, theme, scene, look.fittings));
             int outside = 0;
             for (int y = p.targetY - 3; y < p.targetY + p.height + 3; ++y)
                 for (int x = p.targetX - 3; x < p.targetX + p.width + 3; ++x) {
@@ -65,6 +67,59 @@ TEST(WallKitTest, ThingsOnWallsAndFloorsStayInsideTheirPieces) {
                 for (int x = 0; x < p.width; ++x) (kit[p.sourceBuffer].get(p.sourceX + x, p.sourceY + y) ? painted : clear)++;
             EXPECT_GT(clear, 0);
             EXPECT_GT(painted, 0);
+        }
+    }
+}
+
+// The door ahead opens to a click on its right post only: every kit paints a brass
+// button there, and nothing else of the frame or of either leaf is brass.
+TEST(WallKitTest, TheDoorsButtonLiesWhereTheClickOpensIt) {
+    using namespace game_screen;
+    for (const WallKitLook& look : WALL_KIT_LOOKS) {
+        const Canvas kit[3] = {Canvas(), paintWallKit(1, look.theme, look.fittings),
+                               paintWallKit(2, look.theme, look.fittings)};
+        const Ramp gold = gamePalette(look.theme).gold;
+        for (int leaf : {30, 209}) {
+            SCOPED_TRACE(testing::Message() << "kit " << look.letter << " leaf " << leaf);
+            Canvas view;
+            for (int n : {24, 25, leaf}) {
+                const WallPiece& p = WALL_PIECES[size_t(n)];
+                for (int y = 0; y < p.height; ++y)
+                    for (int x = 0; x < p.width; ++x)
+                        if (const uint8_t c = kit[p.sourceBuffer].get(p.sourceX + x, p.sourceY + y))
+                            view.set(p.targetX + x, p.targetY + y, c);
+            }
+            int inside = 0, outside = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 320; ++x) {
+                    const uint8_t c = view.get(x, y);
+                    if (c < gold.first || c >= gold.first + gold.count) continue;
+                    const bool inArea = x >= DOOR_BUTTON_X0 && x <= DOOR_BUTTON_X1 && y >= DOOR_BUTTON_Y0 && y <= DOOR_BUTTON_Y1;
+                    ++(inArea ? inside : outside);
+                }
+            EXPECT_GE(inside, (DOOR_BUTTON_X1 - DOOR_BUTTON_X0 + 1) * (DOOR_BUTTON_Y1 - DOOR_BUTTON_Y0 + 1) / 3);
+            EXPECT_EQ(outside, 0);
+        }
+    }
+}
+
+// A pit is a hole, not a dark panel: at every distance a good part of it is the black of
+// the shaft, under its lit rim and a band of the far wall.
+TEST(WallKitTest, PitsShowTheBlackOfTheirShaft) {
+    for (const WallKitLook& look : WALL_KIT_LOOKS) {
+        const Canvas kit1 = paintWallKit(1, look.theme, look.fittings);
+        const Ramp stone = wallKitRamps(look.theme).stone;
+        for (int n : {101, 103, 105}) {
+            SCOPED_TRACE(testing::Message() << "kit " << look.letter << " pit " << n);
+            const WallPiece& p = WALL_PIECES[size_t(n)];
+            int painted = 0, black = 0;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) {
+                    const uint8_t c = kit1.get(p.sourceX + x, p.sourceY + y);
+                    painted += c != 0;
+                    black += c == stone.first;
+                }
+            EXPECT_GT(black * 5, painted) << black << " of " << painted;
         }
     }
 }
@@ -129,6 +184,48 @@ TEST(WallKitTest, AThemeChangesOnlyTheKitHalfOfThePalette) {
         int differing = 0;
         for (int i = GAME_SHARED_COLOURS * 3; i < 255 * 3; ++i) differing += rgb[size_t(i)] != stone[size_t(i)];
         EXPECT_GT(differing, 100) << int(theme);
+    }
+}
+
+// Level 7's rusty guard halls: the wall kit's colours are the browns of stone and rust,
+// none of them the blue of ice.
+TEST(WallKitTest, TheGuardHallsHoldNoIceBlue) {
+    WallTheme theme = WallTheme::Stone;
+    for (const WallKitLook& look : WALL_KIT_LOOKS)
+        if (std::string(look.letter) == "F") theme = look.theme;
+    const Palette6& rgb = gamePalette(theme).rgb;
+    const WallKitRamps k = wallKitRamps(theme);
+    for (const Ramp& r : {k.stone, k.floor, k.moss, k.iron, k.accent})
+        for (int i = r.first; i < r.first + r.count; ++i)
+            EXPECT_LE(rgb[size_t(i * 3 + 2)], rgb[size_t(i * 3)] + 2) << "colour " << i;
+}
+
+// A lever must be found on any wall: a dark outline all round it, a bright knob.
+TEST(WallKitTest, LeversStandOutFromTheirWalls) {
+    for (const WallKitLook& look : WALL_KIT_LOOKS) {
+        const Canvas kit2 = paintWallKit(2, look.theme, look.fittings);
+        const Palette6& rgb = gamePalette(look.theme).rgb;
+        for (int n = 171; n <= 174; ++n) {
+            SCOPED_TRACE(testing::Message() << "kit " << look.letter << " lever piece " << n);
+            const WallPiece& p = WALL_PIECES[size_t(n)];
+            auto at = [&](int x, int y) {
+                return x < 0 || y < 0 || x >= p.width || y >= p.height ? uint8_t(0) : kit2.get(p.sourceX + x, p.sourceY + y);
+            };
+            float rim = 0, brightest = 0;
+            int rimPixels = 0;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) {
+                    const uint8_t c = at(x, y);
+                    if (!c) continue;
+                    brightest = std::max(brightest, brightness(rgb, c));
+                    if (at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1)) continue;
+                    rim += brightness(rgb, c);
+                    ++rimPixels;
+                }
+            ASSERT_GT(rimPixels, 0);
+            EXPECT_LT(rim / float(rimPixels), 0.2f * 189) << "the outline";
+            EXPECT_GT(brightest, 0.7f * 189) << "the knob";
+        }
     }
 }
 

@@ -22,7 +22,7 @@ std::vector<GamePicture> gamePictures() {
     // The kits take most of the builder's time: paint them side by side.
     std::vector<std::future<Canvas>> kits;
     for (const WallKitLook& k : WALL_KIT_LOOKS)
-        for (int kit : {1, 2}) kits.push_back(std::async(std::launch::async, paintWallKit, kit, k.theme));
+        for (int kit : {1, 2}) kits.push_back(std::async(std::launch::async, paintWallKit, kit, k.theme, k.fittings));
     size_t next = 0;
     for (const WallKitLook& k : WALL_KIT_LOOKS)
         for (int kit : {1, 2})

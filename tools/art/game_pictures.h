@@ -45,8 +45,8 @@ constexpr int FLOOR_PAGE_ROW = 60;
 std::vector<uint8_t> paintFloorPage(FloorPattern floor);
 
 // A wall kit (1 or 2) of a theme: its wall pieces and, in kit 2, the interface pieces.
-Canvas paintWallKit(int kit, WallTheme theme = WallTheme::Stone);
-void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme);
+Canvas paintWallKit(int kit, WallTheme theme = WallTheme::Stone, const KitFittings& fittings = {});
+void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme, const KitFittings& fittings = {});
 
 struct GamePicture {
     std::string fileName;

@@ -26,4 +26,7 @@ constexpr int PAD_ROW_Y0[2] = {130, 151}, PAD_ROW_Y1[2] = {150, 171};
 // The buttons along the bottom edge, from y 179 down.
 constexpr int BUTTONS_Y = 179;
 constexpr int REST_X0 = 242, REST_X1 = 261, MAP_X0 = 263, MAP_X1 = 289, OPTIONS_X0 = 291, OPTIONS_X1 = 319;
+// The door ahead opens to a click on its right post, x 163..169, y 36..43: the post's
+// push-button is painted there.
+constexpr int DOOR_BUTTON_X0 = 163, DOOR_BUTTON_X1 = 169, DOOR_BUTTON_Y0 = 36, DOOR_BUTTON_Y1 = 43;
 }  // namespace game_screen

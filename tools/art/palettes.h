@@ -24,10 +24,10 @@ enum class WallTheme {
     Stone,        // grey dressed blocks: the levels without a kit letter
     Brick,        // red brick in courses
     CaveRock,     // raw ochre rock
-    Timber,       // plaster between dark timber frames
+    Temple,       // dark red ashlar between pilasters under a frieze of glowing signs
     MossyRuins,   // weathered green-grey blocks overgrown with moss
     Sandstone,    // large yellow blocks
-    Ice,          // blue ice blocks with frost
+    GuardHall,    // brown stone bound and plated with rusting iron
     Granite,      // dark speckled granite bound with iron
     Marble,       // white marble slabs with veins
     Crystal,      // violet rock with glowing crystals

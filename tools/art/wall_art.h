@@ -29,15 +29,17 @@ DecalBox sideBox(const WallPiece& p, float faceX);
 // false outside.
 bool insideBox(const DecalBox& box, float sx, float sy, float& u, float& v, float& depth);
 
-// The fixtures on the wall faces: which design a piece shows, in which state.
-enum class Fixture { Switch, Tablet, Grate, Mask, Fountain, LowSwitch, Crank };
+// The fixtures on the wall faces: which design a piece shows, in which state (for a wall
+// object, which of the three families).
+enum class Fixture { Switch, Object, Fountain, LowSwitch, Crank };
 // The design in its box (u, v 0..1); aspect is the box's width over height as seen head-on.
 bool fixtureAt(Fixture f, int state, WallTheme theme, float u, float v, float aspect, Surface& out);
+bool wallObjectAt(WallObject o, WallTheme theme, float u, float v, float aspect, Surface& out);
 // A heap of things lying on the floor, drawn upright in its box.
 bool itemHeapAt(WallTheme theme, float u, float v, Surface& out);
 
 // The scene of every fixture piece of the table, or nothing for the other entries.
-bool fixtureScene(int entry, WallTheme theme, Scene& scene);
+bool fixtureScene(int entry, WallTheme theme, const KitFittings& fittings, Scene& scene);
 // The scene a piece of the table shows at its target; false for entries that are crops
 // of another piece's source or never drawn.
-bool wallPieceScene(int entry, WallTheme theme, Scene& scene);
+bool wallPieceScene(int entry, WallTheme theme, Scene& scene, const KitFittings& fittings = {});

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "game_pictures.h"
+#include "game_screen_places.h"
 #include "interface_kit.h"
 #include "noise.h"
 #include "view_geometry.h"
@@ -80,17 +81,48 @@ Scene sideWall(WallTheme theme, float faceX, float z0) {
     };
 }
 
+// Where the push-button sits on a right post, in the post's own u (from the opening
+// outward) and v: the door's click area on the post of the door one cell ahead (piece 25),
+// so the farther posts show it at the same place.
+struct PostButton {
+    float u0, u1, v0, v1;
+};
+PostButton postButton() {
+    using namespace game_screen;
+    const WallPiece& p = WALL_PIECES[25];
+    const float z = 1.5f;
+    auto v = [z](float sy) { return (sy - ceilingAt(z)) / (floorAt(z) - ceilingAt(z)); };
+    return {1 - float(DOOR_BUTTON_X1 + 1 - p.targetX) / float(p.width), 1 - float(DOOR_BUTTON_X0 - p.targetX) / float(p.width),
+            v(float(DOOR_BUTTON_Y0)), v(float(DOOR_BUTTON_Y1 + 1))};
+}
+
+// The button: a round brass knob in a dark iron rose, lit from the upper left.
+bool postButtonAt(WallTheme theme, const PostButton& b, float u, float v, Surface& out) {
+    if (u < b.u0 || u >= b.u1 || v < b.v0 || v >= b.v1) return false;
+    const float x = (u - b.u0) / (b.u1 - b.u0) * 2 - 1, y = (v - b.v0) / (b.v1 - b.v0) * 2 - 1;
+    const float r = std::hypot(x, y);
+    if (r < 0.8f) out = {gamePalette(theme).gold, 0.95f - (y - x) * 0.3f - r * 0.3f};
+    else out = {wallKitRamps(theme).iron, r < 1.0f ? 0.12f : 0.4f};
+    return true;
+}
+
 // A door post filling its target across, standing from ceiling to floor at depth z; the
-// inner side of the post (toward the opening) turns away from the light.
+// inner side of the post (toward the opening) turns away from the light. The right post
+// carries the door's push-button.
 Scene doorPostScene(WallTheme theme, const WallPiece& p, float z, bool leftPost) {
     const float x0 = p.targetX, w = p.width;
+    const PostButton button = postButton();
     return [=](float sx, float sy, SceneHit& hit) {
         const float v = (sy - ceilingAt(z)) / (floorAt(z) - ceilingAt(z));
         if (v < -0.05f || v > 1.05f) return false;
         float u = (sx - x0) / w;
         if (!leftPost) u = 1 - u;
-        hit.surface = doorPost(theme, u, v);
         hit.depth = z;
+        if (!leftPost && postButtonAt(theme, button, u, v, hit.surface)) {
+            hit.facing = 1;
+            return true;
+        }
+        hit.surface = doorPost(theme, u, v);
         hit.facing = u > 0.72f ? 0.7f : 1;
         return true;
     };
@@ -98,11 +130,11 @@ Scene doorPostScene(WallTheme theme, const WallPiece& p, float z, bool leftPost)
 
 // A door leaf filling its target at depth z; the stage pieces show its lower part as it
 // rises into the ceiling.
-Scene doorLeafScene(WallTheme theme, const WallPiece& p, float z, int kind) {
+Scene doorLeafScene(WallTheme theme, const WallPiece& p, float z, int kind, Gate gate) {
     const float x0 = p.targetX, y0 = p.targetY, w = p.width, h = p.height;
     return [=](float sx, float sy, SceneHit& hit) {
         const float u = (sx - x0) / w, v = (sy - y0) / h;
-        if (!doorLeaf(theme, kind, u, v, hit.surface)) return false;
+        if (!doorLeaf(theme, kind, gate, u, v, hit.surface)) return false;
         hit.depth = z;
         hit.facing = 1;
         return true;
@@ -136,18 +168,20 @@ Scene pitScene(WallTheme theme, const WallPiece& p) {
         const float rim = std::min({z - f.zNear, f.zFar - z, f.halfWidth - std::fabs(x)});
         hit.depth = z;
         hit.facing = 1;
-        if (rim < 0.04f) {   // broken edge stones round the hole, the near lip lit by the torch
-            const float lip = z - f.zNear < 0.04f ? 0.85f : 0.6f;
+        if (rim < 0.05f) {   // broken edge stones round the hole, the near lip lit by the torch
+            const float lip = z - f.zNear < 0.05f ? 0.95f : std::fabs(x) > f.halfWidth - 0.05f ? 0.7f : 0.55f;
             hit.surface = {k.floor, lip + (hashNoise(int(x * 20), int(z * 20), 9) - 0.5f) * 0.2f};
             return true;
         }
-        // Inside: the far wall of the shaft, fading into the dark as it goes down.
-        const float top = ceilingAt(f.zFar - 0.05f), floorRow = floorAt(f.zFar - 0.05f);
-        const float down = (sy - top) / (floorRow - top) - 1;
+        // Inside: a band of the shaft's far wall under the far rim, a quarter of the hole's
+        // height wherever it lies, falling into the dark at once; the rest is black, so
+        // it reads as depth.
+        const float farRow = floorAt(f.zFar), nearRow = std::min(floorAt(std::max(f.zNear, 0.3f)), 120.0f);
+        const float down = (sy - farRow) / std::max(1.0f, (nearRow - farRow) * 0.25f);
         hit.depth = f.zFar;
-        if (down < 0.4f) {
-            const Surface s = wallFace(theme, x * 2, down * 2);
-            hit.surface = {k.stone, s.level * std::max(0.0f, 0.6f - down * 1.5f)};
+        if (down < 1) {
+            const Surface s = wallFace(theme, x * 2, down * 0.3f);
+            hit.surface = {k.stone, s.level * 0.8f * (1 - down) * (1 - down)};
         } else {
             hit.surface = {k.stone, 0};
         }
@@ -295,7 +329,7 @@ Scene doorwayScene(WallTheme theme, const WallPiece& p) {
 
 }  // namespace
 
-bool wallPieceScene(int entry, WallTheme theme, Scene& scene) {
+bool wallPieceScene(int entry, WallTheme theme, Scene& scene, const KitFittings& fittings) {
     const WallPiece& p = WALL_PIECES[size_t(entry)];
     struct Side {
         int entry;
@@ -313,12 +347,12 @@ bool wallPieceScene(int entry, WallTheme theme, Scene& scene) {
     case 24: case 25: return scene = doorPostScene(theme, p, 1.5f, entry == 24), true;
     case 26: case 27: return scene = doorPostScene(theme, p, 2.5f, entry == 26), true;
     case 28: case 29: return scene = doorPostScene(theme, p, 3.5f, entry == 28), true;
-    case 30: return scene = doorLeafScene(theme, p, 1.5f, 1), true;
-    case 34: return scene = doorLeafScene(theme, p, 2.5f, 1), true;
-    case 38: return scene = doorLeafScene(theme, p, 3.5f, 1), true;
-    case 209: return scene = doorLeafScene(theme, p, 1.5f, 2), true;
-    case 213: return scene = doorLeafScene(theme, p, 2.5f, 2), true;
-    case 217: return scene = doorLeafScene(theme, p, 3.5f, 2), true;
+    case 30: return scene = doorLeafScene(theme, p, 1.5f, 1, fittings.gate), true;
+    case 34: return scene = doorLeafScene(theme, p, 2.5f, 1, fittings.gate), true;
+    case 38: return scene = doorLeafScene(theme, p, 3.5f, 1, fittings.gate), true;
+    case 209: return scene = doorLeafScene(theme, p, 1.5f, 2, fittings.gate), true;
+    case 213: return scene = doorLeafScene(theme, p, 2.5f, 2, fittings.gate), true;
+    case 217: return scene = doorLeafScene(theme, p, 3.5f, 2, fittings.gate), true;
     case 101: case 103: case 105: return scene = pitScene(theme, p), true;
     case 141: case 142: case 145: case 148: return scene = plateScene(theme, p), true;
     case 152: case 153: case 156: case 159: return scene = heapScene(theme, p), true;
@@ -329,7 +363,7 @@ bool wallPieceScene(int entry, WallTheme theme, Scene& scene) {
     case 151: return scene = doorwayScene(theme, p), true;
     default: break;
     }
-    return fixtureScene(entry, theme, scene);
+    return fixtureScene(entry, theme, fittings, scene);
 }
 
 namespace {
@@ -349,13 +383,13 @@ bool isCrop(int entry) {
 
 }  // namespace
 
-void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme) {
+void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme, const KitFittings& fittings) {
     std::vector<bool> owned(size_t(kit.width) * size_t(kit.height), false);
     for (int entry = 0; entry < WALL_PIECE_COUNT; ++entry) {
         const WallPiece& p = WALL_PIECES[size_t(entry)];
         if (p.sourceBuffer != kitNumber || isCrop(entry)) continue;
         Scene scene;
-        if (!wallPieceScene(entry, theme, scene)) continue;
+        if (!wallPieceScene(entry, theme, scene, fittings)) continue;
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x) {
                 const size_t at = size_t(p.sourceY + y) * size_t(kit.width) + size_t(p.sourceX + x);
@@ -366,19 +400,20 @@ void paintWallPieces(Canvas& kit, int kitNumber, WallTheme theme) {
     }
 }
 
-Canvas paintWallKit(int kitNumber, WallTheme theme) {
-    // Two letters may share a theme and the tests ask for kits again: paint each once.
-    // Kits are painted side by side, so only the look-up holds the lock.
-    static std::map<std::pair<int, int>, Canvas> painted;
+Canvas paintWallKit(int kitNumber, WallTheme theme, const KitFittings& fittings) {
+    // The tests ask for kits again: paint each once. Kits are painted side by side, so
+    // only the look-up holds the lock.
+    static std::map<std::array<int, 6>, Canvas> painted;
     static std::mutex guard;
-    const auto key = std::make_pair(kitNumber, int(theme));
+    const std::array<int, 6> key = {kitNumber,           int(theme),           int(fittings.at160),
+                                    int(fittings.at180), int(fittings.at210), int(fittings.gate)};
     {
         const std::lock_guard<std::mutex> lock(guard);
         const auto found = painted.find(key);
         if (found != painted.end()) return found->second;
     }
     Canvas c;
-    paintWallPieces(c, kitNumber, theme);
+    paintWallPieces(c, kitNumber, theme, fittings);
     if (kitNumber == 2) paintInterfacePieces(c);
     const std::lock_guard<std::mutex> lock(guard);
     painted.emplace(key, c);

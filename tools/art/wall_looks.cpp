@@ -1,4 +1,4 @@
-// The theme textures: coursed blocks, bricks, timber framing, rock, ice, basalt columns
+// The theme textures: coursed blocks, bricks, a temple's ashlar, rock, plated guard halls, basalt
 // and the rest, the floors and ceilings of the decor kits, and the doors. Levels are
 // about 0.5 for a plain lit surface; the light of the view scales them later.
 #include "wall_looks.h"
@@ -76,24 +76,31 @@ Surface rockWall(const WallKitRamps& k, float u, float v, uint32_t seed) {
     return on(k.stone, level);
 }
 
-Surface timberWall(const WallKitRamps& k, float u, float v) {
+Surface templeWall(const WallKitRamps& k, float u, float v) {
+    // A cult's hall: fluted pilasters at the cell's edges, a frieze of signs glowing in
+    // their grooves under the ceiling, tall dark ashlar between.
     const float fu = frac(u);
-    auto beam = [&](float d, float half) { return std::fabs(d) < half; };
-    // Posts at the cell's edges, a rail at two fifths, sill and head plates, one brace.
-    const bool post = fu < 0.06f || fu > 0.94f;
-    const bool rail = beam(v - 0.42f, 0.035f);
-    const bool plates = v < 0.05f || v > 0.95f;
-    const float braceV = 0.47f + (fu - 0.06f) * 1.1f;
-    const bool brace = fu > 0.06f && fu < 0.5f && beam(v - braceV, 0.04f) && v > 0.42f;
-    if (post || rail || plates || brace) {
-        float level = 0.46f + (tiledNoise(u * 8, v * 60, 8, 31) - 0.5f) * 0.3f;
-        if (post) level += (fu < 0.5f ? 0.06f - fu * 1.5f : (fu - 0.94f) * 1.5f - 0.02f) * 2;
-        if (rail || plates) level += 0.1f;
-        return on(k.timber, level);
+    const float edge = std::min(fu, 1 - fu);
+    if (edge < 0.08f) {
+        float level = 0.62f - (fu < 0.5f ? 0 : 0.14f);
+        if (frac(edge / 0.08f * 3) < 0.25f) level -= 0.3f;   // the flutes
+        if (edge < 0.008f) level = 0.1f;
+        return on(k.stone, level + (tiledNoise(u * 30, v * 8, 30, 38) - 0.5f) * 0.1f);
     }
-    float level = 0.56f + (tiledNoise(u * 16, v * 16, 16, 33) - 0.5f) * 0.16f;
-    level += (tiledNoise(u * 50, v * 50, 50, 34) - 0.5f) * 0.1f;
-    if (tiledNoise(u * 6, v * 6, 6, 35) > 0.78f) level -= 0.14f;   // stains in the plaster
+    if (std::fabs(v - 0.1f) < 0.012f || std::fabs(v - 0.22f) < 0.012f) return on(k.stone, v < 0.16f ? 0.78f : 0.7f);
+    if (v > 0.1f && v < 0.22f) {
+        // Signs: a downward triangle round an eye, three to a cell.
+        const float su = frac((fu - 0.08f) / 0.84f * 3), sv = (v - 0.1f) / 0.12f;
+        const float half = (1 - sv) * 0.38f;
+        const bool tri = std::fabs(std::fabs(su - 0.5f) - half) < 0.06f || (sv < 0.16f && sv > 0.04f && std::fabs(su - 0.5f) < 0.4f);
+        const bool eye = std::hypot((su - 0.5f) / 0.1f, (sv - 0.38f) / 0.12f) < 1;
+        if ((tri && sv < 0.9f) || eye) return on(k.accent, 0.7f, 0.3f);
+        return on(k.stone, 0.22f);
+    }
+    const Block b = blockAt(u, (v - 0.22f) / 0.78f, 3, 2, 0.012f, 0.5f);
+    if (b.joint) return on(k.stone, 0.08f);
+    float level = blockShade(b, 36, 0.44f, 0.14f);
+    level += (tiledNoise(u * 24, v * 24, 24, 37) - 0.5f) * 0.14f;
     return on(k.stone, level);
 }
 
@@ -119,13 +126,30 @@ Surface sandstoneWall(const WallKitRamps& k, float u, float v) {
     return on(k.stone, level);
 }
 
-Surface iceWall(const WallKitRamps& k, float u, float v) {
-    const Block b = blockAt(u, v, 3, 2, 0.01f, 0.5f);
-    if (b.joint) return on(k.moss, 0.75f);   // frost in the joints
-    float level = blockShade(b, 61, 0.52f, 0.18f);
-    level += (b.bu - b.bv) * 0.18f;                                              // sheen
-    level += (tiledNoise(u * 10, v * 10, 10, 62) - 0.5f) * 0.16f;
-    if (std::fabs(tiledNoise(u * 12, v * 12, 12, 63) - 0.5f) < 0.018f) level += 0.28f;   // cracks catch the light
+Surface guardHallWall(const WallKitRamps& k, float u, float v) {
+    // Guard halls: rough blocks above an iron band, riveted iron plates below, rust running
+    // down from the band and eating into the plates.
+    const float rustNoise = tiledNoise(u * 24, v * 3, 24, 71);
+    if (v > 0.56f) {
+        const float pu = frac(u * 3), pv = (v - 0.56f) / 0.44f;
+        if (pu < 0.025f || pu > 0.975f || pv < 0.04f) return on(k.iron, 0.15f);   // the seams
+        const bool rivet = (std::fabs(pu - 0.08f) < 0.025f || std::fabs(pu - 0.92f) < 0.025f) &&
+                           (std::fabs(pv - 0.14f) < 0.04f || std::fabs(pv - 0.86f) < 0.04f);
+        if (rivet) return on(k.iron, 0.85f);
+        if (tiledNoise(u * 14, v * 14, 14, 72) > 0.62f || (rustNoise > 0.7f && pv > 0.15f))
+            return on(k.moss, 0.45f + (tiledNoise(u * 40, v * 40, 40, 73) - 0.5f) * 0.3f);
+        return on(k.iron, 0.5f + (pv < 0.5f ? 0.08f : -0.06f) + (tiledNoise(u * 30, v * 30, 30, 74) - 0.5f) * 0.12f);
+    }
+    if (std::fabs(v - 0.32f) < 0.03f) {   // an iron band with rivets
+        const bool rivet = std::fabs(frac(u * 6) - 0.5f) < 0.08f && std::fabs(v - 0.32f) < 0.014f;
+        return on(k.iron, rivet ? 0.9f : 0.5f + (0.32f - v) * 6);
+    }
+    if (v > 0.35f && rustNoise > 0.74f && tiledNoise(u * 24, v * 8, 24, 75) > 0.35f)
+        return on(k.moss, 0.5f - (v - 0.35f) * 1.2f);   // rust run down from the band
+    const Block b = blockAt(u, v, 5, 3, 0.018f);
+    if (b.joint) return on(k.stone, 0.1f);
+    float level = blockShade(b, 76, 0.5f, 0.24f);
+    level += (tiledNoise(u * 20, v * 20, 20, 77) - 0.5f) * 0.26f;
     return on(k.stone, level);
 }
 
@@ -199,10 +223,10 @@ Surface wallFace(WallTheme theme, float u, float v) {
     case WallTheme::Stone: return stoneWall(k, u, v);
     case WallTheme::Brick: return brickWall(k, u, v);
     case WallTheme::CaveRock: return rockWall(k, u, v, 17);
-    case WallTheme::Timber: return timberWall(k, u, v);
+    case WallTheme::Temple: return templeWall(k, u, v);
     case WallTheme::MossyRuins: return mossWall(k, u, v);
     case WallTheme::Sandstone: return sandstoneWall(k, u, v);
-    case WallTheme::Ice: return iceWall(k, u, v);
+    case WallTheme::GuardHall: return guardHallWall(k, u, v);
     case WallTheme::Granite: return graniteWall(k, u, v);
     case WallTheme::Marble: return marbleWall(k, u, v);
     case WallTheme::Crystal: return crystalWall(k, u, v);
@@ -218,15 +242,45 @@ Surface doorPost(WallTheme theme, float u, float v) {
     if (course < 0.04f) return on(k.stone, 0.2f);
     float level = 0.68f - std::fabs(u - 0.4f) * 0.5f + (tiledNoise(u * 4, v * 30, 4, 111) - 0.5f) * 0.14f;
     if (course < 0.12f) level += 0.1f;
-    if (theme == WallTheme::Timber || theme == WallTheme::CaveRock) {
+    if (theme == WallTheme::CaveRock) {
         level = 0.5f - std::fabs(u - 0.4f) * 0.5f + (tiledNoise(u * 3, v * 50, 3, 112) - 0.5f) * 0.3f;
         return on(k.timber, level);
     }
     return on(k.stone, level);
 }
 
-bool doorLeaf(WallTheme theme, int kind, float u, float v, Surface& out) {
+namespace {
+
+bool boneGate(WallTheme theme, float u, float v, Surface& out) {
+    // Long bones for uprights and rails, knobbed where they are lashed together, a skull
+    // on each upright along the top, the uprights' ends sharpened at the foot.
+    const Ramp bone = gamePalette(theme).parchment;
+    const float bu = frac(u * 5 + 0.5f) - 0.5f, bv = frac(v * 4 + 0.1f) - 0.5f;
+    const float skull = std::hypot(bu / 0.3f, (v - 0.1f) / 0.085f);
+    if (skull < 1) {
+        const bool socket = std::hypot((std::fabs(bu) - 0.12f) / 0.08f, (v - 0.1f) / 0.025f) < 1;
+        const bool teeth = v > 0.145f && std::fabs(bu) < 0.12f && frac(bu * 20) < 0.5f;
+        out = on(bone, socket || teeth ? 0.05f : 0.85f - skull * 0.3f - bu * 0.6f);
+        return true;
+    }
+    const bool knob = std::hypot(bu / 0.2f, bv / 0.09f) < 1 && v > 0.2f;
+    const bool upright = std::fabs(bu) < 0.09f && v > 0.15f && v < 0.93f;
+    const bool rail = std::fabs(bv) < 0.045f && v > 0.2f && v < 0.93f;
+    const bool point = v >= 0.93f && std::fabs(bu) < 0.09f * (1 - (v - 0.93f) / 0.07f);
+    if (!(knob || upright || rail || point)) return false;
+    float level = 0.6f;
+    if (knob) level = 0.78f - bv * 2 - bu;
+    else if (upright || point) level = 0.66f - bu * 3;
+    else level = 0.62f - bv * 4;
+    out = on(bone, level);
+    return true;
+}
+
+}  // namespace
+
+bool doorLeaf(WallTheme theme, int kind, Gate gate, float u, float v, Surface& out) {
     const WallKitRamps k = wallKitRamps(theme);
+    if (kind == 2 && gate == Gate::Bone) return boneGate(theme, u, v, out);
     if (kind == 2) {
         // A grating of square iron bars, riveted at the crossings, spiked at the foot.
         const float bu = frac(u * 6 + 0.5f), bv = frac(v * 7 + 0.3f);
@@ -241,19 +295,14 @@ bool doorLeaf(WallTheme theme, int kind, float u, float v, Surface& out) {
         out = on(k.iron, level);
         return true;
     }
-    // Planks bound with iron: four strakes, two straps, nail heads, a ring.
+    // Planks bound with iron: four strakes, two straps, nail heads. Nothing on the leaf
+    // looks like a handle: the door opens by the button on its post.
     const float plank = u * 5;
     const float fp = frac(plank);
     const bool strap = std::fabs(v - 0.22f) < 0.035f || std::fabs(v - 0.78f) < 0.035f;
     if (strap) {
         const bool nail = std::fabs(fp - 0.5f) < 0.09f && (std::fabs(v - 0.22f) < 0.014f || std::fabs(v - 0.78f) < 0.014f);
         out = on(k.iron, nail ? 0.85f : 0.4f + ((v < 0.5f ? 0.22f : 0.78f) - v) * 5);
-        return true;
-    }
-    const float rdx = u - 0.75f, rdy = (v - 0.5f) * 1.1f;
-    const float ring = std::sqrt(rdx * rdx + rdy * rdy);
-    if (std::fabs(ring - 0.045f) < 0.014f) {
-        out = on(k.iron, 0.7f - rdy * 4);
         return true;
     }
     float level = 0.5f + (hashNoise(int(std::floor(plank)), 3, 121) - 0.5f) * 0.16f;

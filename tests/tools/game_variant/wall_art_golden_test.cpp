@@ -191,12 +191,13 @@ constexpr Look LOOKS[] = {{"", "", 0},   {"A", "", 0},   {"B", "A", 1},  {"C", "
 TEST_F(WallArtGoldenTest, EveryLookReadsAsOneCorridor) {
     for (const Look& look : LOOKS) {
         WallTheme theme = WallTheme::Stone;
+        KitFittings fittings;
         for (const WallKitLook& k : WALL_KIT_LOOKS)
-            if (std::string(k.letter) == look.kitLetter) theme = k.theme;
+            if (std::string(k.letter) == look.kitLetter) theme = k.theme, fittings = k.fittings;
         ViewBackground background;
         for (const DecorKitLook& d : DECOR_KIT_LOOKS)
             if (std::string(d.letter) == look.decorLetter) background = d.background;
-        load(paintWallKit(1, theme), paintWallKit(2, theme), paintDecorKit(background),
+        load(paintWallKit(1, theme, fittings), paintWallKit(2, theme, fittings), paintDecorKit(background),
              paintFloorPage(FLOOR_PICTURE_LOOKS[look.floor]));
         std::vector<std::vector<uint8_t>> renders;
         for (const Place& place : places()) renders.push_back(draw(place));

@@ -81,7 +81,7 @@ F arrival-event     // the field of bones, once
 R wall-object east  // the stone mask that asks for the watchword
 e step-event        // brings the altar's picture
 H arrival-event     // the cult's light turns the colours hellish, once
-J wall-object north // the high priest's book
+J wall-object-b north // the high priest's book
 c object            // the priest's chest with the bone key
 Q arrival-event     // the altar's warning, once
 A scene-object      // the black altar: it carries the party to T

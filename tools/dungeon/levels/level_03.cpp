@@ -28,7 +28,7 @@ constexpr int SILVER_KEY_ITEM = 30, FROST_SCROLL_ITEM = 35;
 constexpr int DEAD_ADVENTURER = 4;  // "RE4.QXB"
 constexpr int WATER_SOUND = 2;      // "R2.REV"
 constexpr int BOLT = 1;
-constexpr int16_t FACE_SOUTH = cell::WALL_OBJECT + SOUTH;
+constexpr int16_t FACE_SOUTH = cell::WALL_OBJECT_B + SOUTH;
 
 }  // namespace
 
@@ -84,7 +84,7 @@ L locked-door       // the cistern door
 c object            // the chest with the frost scroll
 P plate             // fires a bolt from M
 M floor             // where the bolt starts
-R wall-object south // the stone face with the riddle
+R wall-object-b south // the stone face with the riddle
 T turning
 w arrival-event     // the current pushes the party south
 D disease-trap      // foul water

@@ -72,9 +72,9 @@ G arrival-event     // the ghost
 D disease-trap
 x arrival-event     // the glowing circle
 X floor             // where it leads
-C wall-object north // the lock
-i wall-object east  // the drawing by the lock
-W wall-object north // the wire board
+C wall-object-b north // the lock
+i wall-object-b east // the drawing by the lock
+W wall-object-c north // the wire board
 m floor             // melee monsters
 r floor             // ranged monsters
 f floor             // food

@@ -65,7 +65,7 @@ k wall-object north // the keyhole of the oak door
 L locked-door       // the oak door
 y arrival-event     // the door's hint, once
 w floor             // a full water flask
-n wall-object east  // an old iron ring: nothing happens
+n wall-object-b east // an old iron ring: nothing happens
 F fountain south    // refills flasks
 z arrival-event     // the passage the chain opened, once
 a floor             // a helmet in the niche

@@ -68,7 +68,7 @@ c lever-floor-jam   // before the lever: it sticks once pulled down to its last 
 2 floor
 3 false-pit
 4 floor
-T wall-object east  // the tablet of the pits
+T wall-object-b east // the tablet of the pits
 G wall              // the gate of the runes
 e step-event        // brings the altar's picture
 E monster-free-step-event // brings the wall pictures

@@ -79,7 +79,7 @@ W monster-free-step-event // brings the shields
 V locked-door2      // the door of the vault
 k wall-object east  // its keyhole
 S arrival-event     // a chord in the vault, once
-C wall-object south // the lock before the stairs
+C wall-object-c south // the lock before the stairs
 T turning
 m floor             // orcs
 r floor             // orc archers

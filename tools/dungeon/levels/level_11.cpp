@@ -71,7 +71,7 @@ P plate             // throws open the golems' cells
 2 door
 3 door
 n arrival-event     // the wire board's hint, once
-W wall-object west  // the wire board
+W wall-object-c west // the wire board
 c arrival-event     // the circle's hint, once
 x arrival-event     // the glowing circle
 X floor             // where it leads

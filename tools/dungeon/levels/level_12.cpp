@@ -73,14 +73,14 @@ e step-event        // the shields into the wall pictures
 P plate             // opens both gates
 S picture north     // a shield trophy
 Z picture south     // a shield trophy
-I wall-object west  // the knights' tomb: the order of the lock
+I wall-object-b west // the knights' tomb: the order of the lock
 D disease-trap
 s floor             // a scroll
 h floor             // a cure for the disease
 n arrival-event     // behind the false wall, once
 B floor             // the iron boots
-C wall-object east  // the armoury's lock
-Y wall-object north // the armourer's drawing
+C wall-object-c east // the armoury's lock
+Y wall-object-b north // the armourer's drawing
 c object            // the chest with the crystal key
 t object            // the trapped chest
 g floor             // gauntlets

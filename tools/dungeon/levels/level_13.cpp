@@ -25,7 +25,7 @@ constexpr int STATUES = 50, TAPESTRIES = 1;  // "RSC50.PEM", "RSC1.PEM"
 constexpr int SCENE_SLOT_OBJECT = 0, SCENE_SLOT_WALL = 1;
 constexpr int THRONE_HALL = 2;  // "RP2.QXP"
 constexpr int TREASURY_WALL = 103;
-constexpr int16_t FACE_WEST = cell::WALL_OBJECT + WEST;
+constexpr int16_t FACE_WEST = cell::WALL_OBJECT_C + WEST;
 
 }  // namespace
 
@@ -85,7 +85,7 @@ a floor             // a great helm
 h floor             // the king's shield
 x floor             // a flail
 W floor             // the treasury's guardian
-R wall-object west  // the first king's stone face
+R wall-object-c west // the first king's stone face
 z arrival-event     // the way to the stairs, once
 b floor             // bread
 l lever east        // moves the chapel's wall

@@ -76,11 +76,11 @@ T turning
 t turning
 s floor             // a scroll
 S floor             // a scroll
-J wall-object east  // the lich's journal on its desk
+J wall-object-b east // the lich's journal on its desk
 B floor             // an old book
 j arrival-event     // a circle among the shelves: back to the door
-L wall-object south // the lectern
-W wall-object east  // the wire board sealing the archive
+L wall-object-b south // the lectern
+W wall-object-c east // the wire board sealing the archive
 y arrival-event     // the archive, once
 a floor             // the queen's amulet
 x floor             // a staff
@@ -90,7 +90,7 @@ Z arrival-event     // the circle that leads out of the archive
 d step-event        // the warning before the cursed shelf
 e arrival-event     // the curse, once
 R floor             // a ruby ring
-k wall-object west  // the keyhole of the crypt door
+k wall-object-c west // the keyhole of the crypt door
 D locked-door2      // the crypt door
 H hidden-pit        // an open grave
 h floor             // a potion
