@@ -160,8 +160,9 @@ uint16_t probeDspIrq() {
     writeDsp(cardPort(DSP_WRITE_PORT), DSP_CMD_RAISE_INTERRUPT);
     const uint8_t savedMask = inPort(PIC_MASK_PORT);
     outPort(PIC_MASK_PORT, savedMask & PROBE_UNMASK);
-    for (int i = 0; i < PROBE_READS && sbIrq == 0; ++i) {
-    }
+    // Each round reads the mask back, as a real wait loop reads a port: the read takes
+    // bus time, so a card that raises its line a while after F2h is still heard.
+    for (int i = 0; i < PROBE_READS && sbIrq == 0; ++i) inPort(PIC_MASK_PORT);
     // The lines and vectors go back whether a line answered or not: a failed probe
     // must not leave the four handlers installed.
     outPort(PIC_MASK_PORT, savedMask);

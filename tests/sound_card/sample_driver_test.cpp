@@ -284,6 +284,23 @@ TEST_F(SampleDriverTest, ProbeFindsEachLineAndLeavesTheMaskAsFound) {
     }
 }
 
+// The probe's wait reads a port each round, as a real wait loop does, so time passes
+// in it and a card that raises its line a while after F2h is still heard.
+TEST_F(SampleDriverTest, ProbeHearsACardWhoseLineRisesLate) {
+    for (uint32_t delayUs : {0u, 10u, 500u, 1500u}) {
+        SCOPED_TRACE(testing::Message() << delayUs << " us");
+        machineReset();
+        SampleCardSettings card;
+        card.line = 5;
+        card.requestDelayUs = delayUs;
+        configureSampleCard(card);
+        EXPECT_EQ(initDigitalSound(), 0);
+        EXPECT_EQ(sbIrq, 5);
+        EXPECT_EQ(picMask(), PIC_POWER_ON_MASK);
+        EXPECT_EQ(picInService(), 0);
+    }
+}
+
 TEST_F(SampleDriverTest, LineOutsideTheProbedOnesGivesThreeAndPutsEverythingBack) {
     SampleCardSettings card;
     card.line = 4;
