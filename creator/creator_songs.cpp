@@ -2,9 +2,6 @@
 // creator never plays music, but its table is part of its sound library.
 #include "music.h"
 
-const uint16_t MUSIC_BUFFER_SIZE = 20000;
-const FarPtr musicBuffer = reserveConventional(MUSIC_BUFFER_SIZE);
-
 namespace {
 constexpr int CREATOR_SONGS = 7;
 constexpr const char* creatorSongFiles[CREATOR_SONGS] = {"TEST.CMF",   "PUZ001.CMF", "PUZ002.CMF", "PUZ007.CMF",

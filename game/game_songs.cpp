@@ -9,9 +9,6 @@
 #include "messages.h"
 #include "music.h"
 
-const uint16_t MUSIC_BUFFER_SIZE = 12000;
-const FarPtr musicBuffer = reserveConventional(MUSIC_BUFFER_SIZE);
-
 // Only a song that was started is stopped first: a timer released by a song's own end
 // needs no release here.
 void playSong(uint8_t song) {

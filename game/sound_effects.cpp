@@ -17,7 +17,6 @@
 
 uint16_t sampleLengths[SAMPLE_SLOT_COUNT];
 const uint16_t sampleRates[SAMPLE_SLOT_COUNT] = {11000, 11000, 11000, 14000, 11000, 11000, 8000, 8000, 11000, 11000};
-const FarPtr samplePlayBuffer = reserveConventional(EMS_PIECE_SIZE);
 int16_t soundCardType = 0;
 int16_t digitalInitResult = DIGITAL_NOT_INITIALISED;
 

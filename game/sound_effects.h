@@ -7,10 +7,10 @@
 
 #include "address_space.h"
 #include "ems_slots.h"
+#include "game_far_arrays.h"
 
 extern uint16_t sampleLengths[SAMPLE_SLOT_COUNT];      // bytes to play per slot, 0 = nothing
 extern const uint16_t sampleRates[SAMPLE_SLOT_COUNT];  // Hz per slot
-extern const FarPtr samplePlayBuffer;                  // 16000 bytes the DMA plays from
 extern int16_t soundCardType;                          // detectSoundCard's result, 0 = none
 extern int16_t digitalInitResult;                      // initDigitalSound's, 0xFF = never run
 

@@ -21,24 +21,12 @@ uint16_t wipeDelay = 4;
 
 namespace {
 
-constexpr int BUFFER_COUNT = 5;
+constexpr uint16_t PLANE_PARAGRAPHS = SCREEN_BYTES / 16;
+// Where buffer n lies in `pictureBuffers`: the order 1, 2, 5, 3, 4, as the program's data
+// segment placed them.
+constexpr uint8_t PLACE_OF_BUFFER[PICTURE_BUFFER_COUNT + 1] = {0, 0, 1, 3, 4, 2};
 
-struct PlaneSegments {
-    uint16_t segment[BUFFER_COUNT + 1];   // [0] the screen, [1..5] the buffers
-};
-
-// Static far arrays, reserved while the program is initialised. The buffers lie in
-// memory in the order 1, 2, 5, 3, 4, as the program's data segment placed them.
-PlaneSegments reservePlanes() {
-    PlaneSegments planes{};
-    planes.segment[0] = VGA_SEGMENT;
-    constexpr int MEMORY_ORDER[BUFFER_COUNT] = {1, 2, 5, 3, 4};
-    for (int buffer : MEMORY_ORDER) planes.segment[buffer] = reserveConventional(SCREEN_BYTES).segment;
-    return planes;
-}
-const PlaneSegments planes = reservePlanes();
-
-bool isBuffer(ScreenBufferId buffer) { return buffer >= 1 && buffer <= BUFFER_COUNT; }
+bool isBuffer(ScreenBufferId buffer) { return buffer >= 1 && buffer <= PICTURE_BUFFER_COUNT; }
 
 // Copies `h` rows of `w` bytes from offset `s` of one plane to offset `t` of another
 // (or the same), left to right, both strides 320. Returns the bytes written.
@@ -86,7 +74,10 @@ void copyRowToScreen(const uint8_t* from, int16_t row) {
 
 }  // namespace
 
-uint16_t bufferSegment(ScreenBufferId buffer) { return planes.segment[isBuffer(buffer) ? buffer : 0]; }
+uint16_t bufferSegment(ScreenBufferId buffer) {
+    if (!isBuffer(buffer)) return VGA_SEGMENT;
+    return uint16_t(pictureBuffers.segment + PLACE_OF_BUFFER[buffer] * PLANE_PARAGRAPHS);
+}
 
 uint8_t* bufferPlane(ScreenBufferId buffer) { return memoryAt(uint32_t(bufferSegment(buffer)) * 16); }
 

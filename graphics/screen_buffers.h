@@ -16,6 +16,13 @@ constexpr uint16_t SCREEN_WIDTH = 320;
 constexpr uint16_t SCREEN_HEIGHT = 200;
 constexpr uint16_t SCREEN_BYTES = 64000;
 
+// The memory of the five buffers: 1, 2, 5, 3 and 4 in that order, 64000 bytes each, zero
+// at start. Each program reserves it with its other static far arrays, in one fixed order
+// (`<program>_far_arrays.cpp`).
+constexpr int PICTURE_BUFFER_COUNT = 5;
+constexpr uint32_t PICTURE_BUFFERS_BYTES = PICTURE_BUFFER_COUNT * uint32_t(SCREEN_BYTES);
+extern const FarPtr pictureBuffers;
+
 // The planes as segments of the address space; writes through `targetSegment` to the
 // screen segment are charged the VGA's bus time by the operation that makes them.
 extern uint16_t sourceSegment;   // current source plane

@@ -1,9 +1,6 @@
 // The intro's songs: "ZUMO0.CMF" (the introduction) and "ZUMO1.CMF"; other numbers have
-// no file. Its music buffer is the largest of the three programs'.
+// no file.
 #include "music.h"
-
-const uint16_t MUSIC_BUFFER_SIZE = 22000;
-const FarPtr musicBuffer = reserveConventional(MUSIC_BUFFER_SIZE);
 
 namespace {
 constexpr int INTRO_SONGS = 2;

@@ -25,7 +25,7 @@ void spendTime(MachineNs ns);
 // the callback runs (and may re-arm it). Periodic devices re-arm from the due time,
 // never from "now", so they do not drift.
 using TimedCallback = void (*)();
-enum class TimedEventId : uint8_t { Timer0, SampleCard, HostService, Count };
+enum class TimedEventId : uint8_t { Timer0, SampleCard, SampleCardRequest, HostService, Count };
 
 void armTimedEvent(TimedEventId id, MachineNs dueNs, TimedCallback callback);
 void cancelTimedEvent(TimedEventId id);

@@ -1,4 +1,7 @@
-// The 80 x 25 text console, written into the character cells of text memory.
+// The text console: 80 x 25 character cells of text memory in mode 3. In mode 13h the
+// BIOS's teletype draws each character into picture memory with its 8 x 8 font, 40 x 25
+// cells, so a message is seen where it is written; the cells of text memory are written
+// too, so the last text screen can still be printed when the program ends.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +14,8 @@
 namespace {
 
 constexpr uint8_t NORMAL_ATTRIBUTE = 0x07;   // light grey on black
+// DOS hands its text to the teletype with no colour of its own; the BIOS draws it white.
+constexpr uint8_t GRAPHICS_TEXT_COLOUR = 15;
 
 struct ConsoleState {
     int column = 1, row = 1;   // 1-based, as conio counts
@@ -18,7 +23,12 @@ struct ConsoleState {
 };
 ConsoleState console;
 
+bool inGraphicsMode() { return videoMode() == VIDEO_MODE_13H; }
+
+int consoleColumns() { return inGraphicsMode() ? GRAPHICS_TEXT_COLUMNS : TEXT_COLUMNS; }
+
 void scrollUp() {
+    if (inGraphicsMode()) videoScrollTextUp();
     uint8_t* text = textMemory();
     std::memmove(text, text + TEXT_COLUMNS * 2, TEXT_COLUMNS * 2 * (TEXT_ROWS - 1));
     for (int c = 0; c < TEXT_COLUMNS; ++c) {
@@ -44,10 +54,12 @@ void putCharacter(uint8_t ch) {
         console.column = 1;
         return;
     }
+    if (console.column > consoleColumns()) newLine();   // put past mode 13h's 40 cells: on below
+    if (inGraphicsMode()) videoDrawCharacter(console.column - 1, console.row - 1, ch, GRAPHICS_TEXT_COLOUR);
     uint8_t* cell = textMemory() + ((console.row - 1) * TEXT_COLUMNS + console.column - 1) * 2;
     cell[0] = ch;
     cell[1] = NORMAL_ATTRIBUTE;
-    if (++console.column > TEXT_COLUMNS) newLine();
+    if (++console.column > consoleColumns()) newLine();
 }
 
 }  // namespace

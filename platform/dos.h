@@ -83,8 +83,9 @@ void setExitInterceptor(ExitInterceptor interceptor);
 // ---- Text console -----------------------------------------------------------------
 
 // The 80 x 25 text console of mode 3, positioned by 1-based column and row, writing
-// code page 437 bytes into the character cells at B800:0000 (also while in mode 13h,
-// as the console writes through to text memory).
+// code page 437 bytes into the character cells at B800:0000. In mode 13h the BIOS's
+// teletype draws the text into picture memory with its 8 x 8 font, 40 cells a row, in
+// colour 15; the cells of text memory are written too, for the print at the end.
 void dosTextMode();                    // mode 3, set only when in another mode
 void dosGotoXY(int column, int row);
 void dosPutText(const char* text);     // \n goes to column 1 of the next row

@@ -196,8 +196,11 @@ void runCommand() {
         pushAnswer(dsp.settings.versionMinor);
         break;
     case DSP_CMD_RAISE_INTERRUPT:
-        // At once: a driver's probe watches for the handler right after unmasking.
-        raiseLine();
+        if (dsp.settings.requestDelayUs == 0)
+            raiseLine();
+        else
+            armTimedEvent(TimedEventId::SampleCardRequest,
+                          machineTimeNs() + MachineNs(dsp.settings.requestDelayUs) * NS_PER_US, raiseLine);
         break;
     default:
         break;   // commands the programs never send are taken and ignored
@@ -234,6 +237,7 @@ void writeByte(uint8_t value) {
 
 void resetChip() {
     stopBlock();
+    cancelTimedEvent(TimedEventId::SampleCardRequest);
     SampleCardSettings settings = dsp.settings;
     int blocksStarted = dsp.blocksStarted;
     SampleCardBlock log[SAMPLE_CARD_BLOCK_LOG];
@@ -304,6 +308,7 @@ void disconnectCard() {
 
 void configureSampleCard(const SampleCardSettings& settings) {
     stopBlock();
+    cancelTimedEvent(TimedEventId::SampleCardRequest);
     if (dsp.settings.present) disconnectCard();
     dsp = {};
     dsp.settings = settings;

@@ -36,6 +36,7 @@ struct SampleCardSettings {
     uint8_t line = SAMPLE_CARD_DEFAULT_LINE;   // interrupt controller line
     uint8_t versionMajor = 2;
     uint8_t versionMinor = 1;
+    uint32_t requestDelayUs = 0;   // from F2h to the line rising; a slow card's takes a while
 };
 
 // Puts the card (or no card) where the settings say, in its reset state. The machine

@@ -88,6 +88,24 @@ void videoSetMode(uint8_t mode) {
 
 uint8_t videoMode() { return vga.mode; }
 
+void videoDrawCharacter(int column, int row, uint8_t ch, uint8_t colour) {
+    if (column < 0 || column >= GRAPHICS_TEXT_COLUMNS || row < 0 || row >= GRAPHICS_TEXT_ROWS) return;
+    const uint8_t* glyph = biosGlyph(ch);
+    uint8_t* cell = screenMemory() + size_t(row * BIOS_GLYPH_SIZE) * SCREEN_PIXELS_WIDE +
+                    size_t(column * BIOS_GLYPH_SIZE);
+    for (int y = 0; y < BIOS_GLYPH_SIZE; ++y, cell += SCREEN_PIXELS_WIDE)
+        for (int x = 0; x < BIOS_GLYPH_SIZE; ++x) cell[x] = glyph[y] & (0x80 >> x) ? colour : 0;
+    chargeScreenSingleWrites(BIOS_GLYPH_SIZE * BIOS_GLYPH_SIZE);   // the BIOS writes pixel by pixel
+}
+
+void videoScrollTextUp() {
+    constexpr uint32_t ROW_BYTES = uint32_t(SCREEN_PIXELS_WIDE) * BIOS_GLYPH_SIZE;
+    uint8_t* screen = screenMemory();
+    std::memmove(screen, screen + ROW_BYTES, SCREEN_PLANE_BYTES - ROW_BYTES);
+    std::memset(screen + SCREEN_PLANE_BYTES - ROW_BYTES, 0, ROW_BYTES);
+    chargeScreenBlockWrite(SCREEN_PLANE_BYTES);
+}
+
 void videoSetDacBlock(int first, int count, const uint8_t* rgb) {
     // The BIOS writes the block through the DAC's data port, three bytes per entry.
     spendTime(IO_ACCESS_COST_NS * MachineNs(count) * 3);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "bios_font.h"
 #include "clock.h"
 
 constexpr uint8_t VIDEO_MODE_TEXT = 0x03;
@@ -33,6 +34,16 @@ constexpr MachineNs SCREEN_SINGLE_WRITE_NS = 125;
 void videoSetMode(uint8_t mode);                              // function 0
 uint8_t videoMode();                                          // function 0Fh
 void videoSetDacBlock(int first, int count, const uint8_t* rgb);   // function 1012h
+
+// BIOS text in mode 13h: 40 x 25 cells of 8 x 8 pixels in picture memory, drawn with the
+// BIOS font (bios_font.h). Cells are counted from 0.
+constexpr int GRAPHICS_TEXT_COLUMNS = SCREEN_PIXELS_WIDE / BIOS_GLYPH_SIZE;
+constexpr int GRAPHICS_TEXT_ROWS = SCREEN_PIXELS_HIGH / BIOS_GLYPH_SIZE;
+// Draws a character into a cell as the BIOS does in a 256-colour mode: the glyph's pixels
+// in `colour`, the rest of the cell 0. Cells off the screen are not drawn.
+void videoDrawCharacter(int column, int row, uint8_t ch, uint8_t colour);
+// The teletype's scroll: the picture moves up one text row, the bottom row becomes 0.
+void videoScrollTextUp();
 
 // The DAC as it is now, 6-bit components (the hosts read it to show the screen).
 const uint8_t* dacRegisters();

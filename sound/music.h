@@ -1,7 +1,8 @@
 // Music control: one song at a time in a fixed music buffer, started through the
 // sequencer, restarted whenever it has played to its end, stopped with or without a
 // fade, switched on and off; the programs' scaled pause. Only the song table behind
-// `playSong` and MUSIC_BUFFER_SIZE differ from program to program (each program has its own `<program>_songs.cpp`).
+// `playSong` and MUSIC_BUFFER_SIZE differ from program to program: each program has its
+// own `<program>_songs.cpp`, and reserves the buffer in its `<program>_far_arrays.cpp`.
 #pragma once
 
 #include <cstdint>

@@ -58,7 +58,10 @@ struct InterruptsHeld {
     bool wasEnabled = interruptsEnabled();
     InterruptsHeld() { disableInterrupts(); }
     ~InterruptsHeld() {
-        if (wasEnabled) enableInterrupts();
+        if (wasEnabled)
+            enableInterrupts();
+        else
+            disableInterrupts();
     }
     InterruptsHeld(const InterruptsHeld&) = delete;
     InterruptsHeld& operator=(const InterruptsHeld&) = delete;
@@ -73,24 +76,21 @@ void setMaskBit(uint8_t line) { outPort(PIC_MASK_PORT, uint8_t(inPort(PIC_MASK_P
 void clearMaskBit(uint8_t line) { outPort(PIC_MASK_PORT, uint8_t(inPort(PIC_MASK_PORT) & ~lineBit(line))); }
 
 // Waits for the DSP to be between two of its own steps and halts the transfer there;
-// lets interrupts in between the reads, so a last block can still end the sample.
+// lets interrupts in between the reads, so a last block can still end the sample. Once
+// D0h is sent, interrupts stay off: a block that ended just before it has its request
+// pending, and taken now it would start the next block behind the halt.
 void haltTransferSynchronised() {
-    const bool wasEnabled = interruptsEnabled();
     for (;;) {
         enableInterrupts();
-        if (sampleBusy == 0) break;
+        if (sampleBusy == 0) return;
         disableInterrupts();
         if (inPort(cardPort(DSP_WRITE_PORT)) & DSP_WRITE_BUSY) {
             while (inPort(cardPort(DSP_WRITE_PORT)) & DSP_WRITE_BUSY) {
             }
             outPort(cardPort(DSP_WRITE_PORT), DSP_CMD_HALT_DMA);
-            break;
+            return;
         }
     }
-    if (wasEnabled)
-        enableInterrupts();
-    else
-        disableInterrupts();
 }
 
 }  // namespace
@@ -160,8 +160,9 @@ uint16_t probeDspIrq() {
     writeDsp(cardPort(DSP_WRITE_PORT), DSP_CMD_RAISE_INTERRUPT);
     const uint8_t savedMask = inPort(PIC_MASK_PORT);
     outPort(PIC_MASK_PORT, savedMask & PROBE_UNMASK);
-    for (int i = 0; i < PROBE_READS && sbIrq == 0; ++i) {
-    }
+    // Each round reads the mask back, as a real wait loop reads a port: the read takes
+    // bus time, so a card that raises its line a while after F2h is still heard.
+    for (int i = 0; i < PROBE_READS && sbIrq == 0; ++i) inPort(PIC_MASK_PORT);
     // The lines and vectors go back whether a line answered or not: a failed probe
     // must not leave the four handlers installed.
     outPort(PIC_MASK_PORT, savedMask);
@@ -214,6 +215,7 @@ void startNextDmaBlock() {
     if (t.pageCrossingsLeft > 0) --t.pageCrossingsLeft;
     ++t.page;
     t.offset = 0;
+    t.blockOutstanding = 1;
     writeDsp(cardPort(DSP_WRITE_PORT), DSP_CMD_DMA_OUTPUT_8);
     writeDsp(cardPort(DSP_WRITE_PORT), uint8_t(t.blockLengthMinus1));
     writeDsp(cardPort(DSP_WRITE_PORT), uint8_t(t.blockLengthMinus1 >> 8));
@@ -221,14 +223,20 @@ void startNextDmaBlock() {
 
 void playbackInterruptHandler() {
     inPort(cardPort(DSP_READ_STATUS_PORT));
-    if (uint16_t(dmaTransferState.remainingLength) != 0)
-        startNextDmaBlock();
-    else
-        endPlayback();
+    // A request with no block outstanding was left by a block that ended as its sample
+    // was stopped; taken as this sample's, it would end it before it began.
+    if (dmaTransferState.blockOutstanding) {
+        dmaTransferState.blockOutstanding = 0;
+        if (uint16_t(dmaTransferState.remainingLength) != 0)
+            startNextDmaBlock();
+        else
+            endPlayback();
+    }
     outPort(PIC_COMMAND_PORT, PIC_EOI);
 }
 
 void endPlayback() {
+    dmaTransferState.blockOutstanding = 0;
     outPort(DMA_MASK_PORT, DMA_MASK_CHANNEL_1);
     setMaskBit(sbIrq);
     restoreIrqVector(sbIrq, 0);
@@ -326,6 +334,7 @@ uint16_t playSample(FarPtr samples, uint16_t lengthBytes, uint16_t rateHz) {
 
 uint16_t stopSample() {
     if (sampleBusy == 0) return 1;
+    InterruptsHeld held;
     haltTransferSynchronised();
     endPlayback();
     return 0;
@@ -335,6 +344,7 @@ uint16_t shutdownDigitalSound() {
     // Only a playing sample holds the line and its vector; without one, endPlayback
     // would write slot 0 (the probe's saved line 2 vector) over the card's vector.
     if (sampleBusy != 0) {
+        InterruptsHeld held;
         haltTransferSynchronised();
         endPlayback();
     }
@@ -344,6 +354,7 @@ uint16_t shutdownDigitalSound() {
 
 uint16_t pauseSample() {
     if (sampleBusy == 0) return 1;
+    InterruptsHeld held;
     haltTransferSynchronised();
     return 0;
 }

@@ -25,6 +25,7 @@ struct DmaTransferState {
     uint8_t pageCrossingsLeft = 0;
     uint32_t remainingLength = 0;    // bytes not yet given to a block
     uint16_t lastByteOffset = 0;     // low 16 bits of the sample's last byte
+    uint8_t blockOutstanding = 0;    // 1 from a block's start until its interrupt or the end
 };
 extern DmaTransferState dmaTransferState;
 

@@ -72,13 +72,14 @@ TEST(IntroRun, TheRightButtonAfterTheFirstSceneSkipsToTheClosingPicture) {
     EXPECT_FALSE(fileExists(dir + "/snaps/late.png")) << "one click after the skip ended the program";
 }
 
+// Both pressed in the same millisecond, so the click wait sees the buttons 3.
 TEST(IntroRun, BothButtonsTogetherDoNotSkip) {
     std::string dir = freshDataSetDir("intro-both-buttons");
     if (dir.empty()) GTEST_SKIP() << "the data builder qor_build_data is not built yet";
     const std::string script = SETUP_CLICKS +
                                "at 10550 move 160 100\n"
                                "at 10600 press left\n"
-                               "at 10610 press right\n"
+                               "at 10600 press right\n"
                                "at 10700 release left\n"
                                "at 10700 release right\n" +
                                snap(12500, "scene2");

@@ -166,6 +166,44 @@ TEST_F(SampleDriverTest, StopCutsTheSampleOffAndGivesBackTheLine) {
     EXPECT_TRUE(interruptsEnabled());
 }
 
+// A stop can fall just as the first block of a sample that crosses a page ends: the
+// block's request then comes while the halt holds interrupts off. Swept across the
+// DSP's own cycle (where the sample starts) and across that moment (where the stop
+// falls), no stop may leave anything behind that ends the next sample early.
+TEST_F(SampleDriverTest, StopsAroundABlockBoundaryLeaveTheNextSampleWhole) {
+    constexpr uint16_t FIRST_BYTES = 512, NEXT_BYTES = 64;   // 256 bytes each side of 30000h
+    constexpr MachineNs BYTE_NS = 71 * NS_PER_US;            // 14000 Hz: time constant 185
+    constexpr MachineNs NEXT_NS = NEXT_BYTES * BYTE_NS;
+    constexpr MachineNs CYCLE_NS = 16 * NS_PER_US, STEP_NS = NS_PER_US;
+    constexpr MachineNs STOP_EARLY_NS = 20 * NS_PER_US, STOP_LATE_NS = 4 * NS_PER_US;
+    for (MachineNs startDelay = 0; startDelay < CYCLE_NS; startDelay += STEP_NS) {
+        for (MachineNs early = 0; early < STOP_EARLY_NS + STOP_LATE_NS; early += STEP_NS) {
+            SCOPED_TRACE(testing::Message()
+                         << "start +" << startDelay << " ns, stop " << int64_t(STOP_LATE_NS) - int64_t(early)
+                         << " ns from the boundary");
+            machineReset();
+            initCard();
+            spendTime(startDelay);
+            ASSERT_EQ(playSample(placeSample(0x2FF00, FIRST_BYTES), FIRST_BYTES, 14000), 0);
+            const MachineNs boundary = machineTimeNs() + 256 * BYTE_NS;
+            spendTime(boundary + STOP_LATE_NS - early - machineTimeNs());
+            ASSERT_EQ(stopSample(), 0);
+            EXPECT_EQ(sampleBusy, 0);
+            EXPECT_TRUE(picMask() & 0x80) << "the line masked";
+            spendTime(50 * NS_PER_MS);   // past where a second block would have ended
+
+            const uint32_t playedBefore = sampleCardBytesPlayed();
+            const MachineNs start = machineTimeNs();
+            ASSERT_EQ(playSample(placeSample(0x20000, NEXT_BYTES), NEXT_BYTES, 14000), 0);
+            runUntilSampleEnds(NEXT_NS + 5 * NS_PER_MS);
+            EXPECT_GE(machineTimeNs() - start, NEXT_NS) << "the next sample ended early";
+            EXPECT_EQ(sampleCardBytesPlayed() - playedBefore, NEXT_BYTES);
+            EXPECT_EQ(sampleBusy, 0);
+            if (HasFailure()) return;
+        }
+    }
+}
+
 TEST_F(SampleDriverTest, PauseHoldsTheSampleUntilContinued) {
     initCard();
     ASSERT_EQ(playSample(placeSample(0x20000, 800), 800, 8000), 0);   // 100 ms
@@ -243,6 +281,23 @@ TEST_F(SampleDriverTest, ProbeFindsEachLineAndLeavesTheMaskAsFound) {
         EXPECT_EQ(picInService(), 0);
         EXPECT_TRUE(sampleCardSpeakerOn());
         for (int i = 0; i < 4; ++i) EXPECT_EQ(getInterruptVector(SAMPLE_VECTOR_OF(lines[i])), vectors[i]);
+    }
+}
+
+// The probe's wait reads a port each round, as a real wait loop does, so time passes
+// in it and a card that raises its line a while after F2h is still heard.
+TEST_F(SampleDriverTest, ProbeHearsACardWhoseLineRisesLate) {
+    for (uint32_t delayUs : {0u, 10u, 500u, 1500u}) {
+        SCOPED_TRACE(testing::Message() << delayUs << " us");
+        machineReset();
+        SampleCardSettings card;
+        card.line = 5;
+        card.requestDelayUs = delayUs;
+        configureSampleCard(card);
+        EXPECT_EQ(initDigitalSound(), 0);
+        EXPECT_EQ(sbIrq, 5);
+        EXPECT_EQ(picMask(), PIC_POWER_ON_MASK);
+        EXPECT_EQ(picInService(), 0);
     }
 }
 

@@ -8,11 +8,13 @@
 #include <tuple>
 #include <vector>
 
+#include "bios_font.h"
 #include "developer_mode.h"
 #include "events_fixture.h"
 #include "input_dispatch.h"
 #include "mouse.h"
 #include "test_font.h"
+#include "vga.h"
 #include "view_cells.h"
 
 namespace {
@@ -77,13 +79,34 @@ TEST_F(DeveloperTest, Mode7ClearsThePartysCellOnly) {
     for (int c = 0; c < int(MAP_CELLS); ++c) ASSERT_EQ(levelMap[c], c == PARTY_AT ? 0 : before[size_t(c)]) << c;
 }
 
+// The text the BIOS drew into a row of 8 x 8 cells (white on black), read back by its
+// font; a cell that shows no character reads as '?'.
+std::string biosTextOnRow(const Plane& plane, int row) {
+    std::string text;
+    for (int column = 0; column < SCREEN_WIDTH / BIOS_GLYPH_SIZE; ++column) {
+        uint8_t rows[BIOS_GLYPH_SIZE] = {};
+        for (int y = 0; y < BIOS_GLYPH_SIZE; ++y)
+            for (int x = 0; x < BIOS_GLYPH_SIZE; ++x)
+                if (pixel(plane, column * BIOS_GLYPH_SIZE + x, row * BIOS_GLYPH_SIZE + y) == 15)
+                    rows[y] = uint8_t(rows[y] | 0x80 >> x);
+        char found = '?';
+        for (int ch = 0x20; ch < 0x7F && found == '?'; ++ch)
+            if (std::memcmp(biosGlyph(uint8_t(ch)), rows, sizeof rows) == 0) found = char(ch);
+        text += found;
+    }
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
 TEST_F(DeveloperTest, Mode9ShowsFreeMemoryUntilAClick) {
     developerUnlocked = 1;
+    setVideoMode(VIDEO_MODE_13H);   // as the game's start-up leaves it
     std::memset(bufferPlane(0), 9, SCREEN_BYTES);
     std::map<std::string, Plane> looks;
     EXPECT_TRUE(runScripted(typed({"9"}) + "at 1200 snap memory\nat 1300 click 100 100\n", [] { runDeveloperMode(); },
                             &looks));
     EXPECT_EQ(pixel(looks.at("memory"), 300, 190), 0) << "the screen black";
+    const std::string line = std::string("MEMORY: ").append(std::to_string(conventionalBytesFree())).append(" bytes");
+    EXPECT_EQ(biosTextOnRow(looks.at("memory"), 0), line) << "the line is seen on the screen";
 }
 
 TEST_F(DeveloperTest, TheJumpClampsLevelAndCell) {
