@@ -85,12 +85,20 @@ TEST(ModalPictureTest, PicturesOverTheGameScreenUseOnlyTheSharedColours) {
     }
 }
 
-TEST(ModalPictureTest, HellishPaletteTurnsTheSharedColoursRed) {
+// The cult's light stays until the next level change; the fights on that road need the
+// bars, the panel and the automap in their own colours, so only the view's kit half turns.
+TEST(ModalPictureTest, HellishPaletteReddensTheViewAndKeepsTheSharedColours) {
     const Palette6 hell = hellishPalette();
+    for (const WallTheme theme : {WallTheme::Timber, WallTheme::Basalt}) {
+        const Palette6& level = gamePalette(theme).rgb;
+        for (size_t i = 0; i < size_t(GAME_SHARED_COLOURS) * 3; ++i)
+            ASSERT_EQ(hell[i], level[i]) << "shared entry " << i / 3 << " changed";
+        EXPECT_EQ(std::memcmp(&hell[size_t(GAME_WHITE) * 3], &level[size_t(GAME_WHITE) * 3], 3), 0);
+    }
     int redder = 0;
-    for (int i = 16; i < 128; ++i) redder += hell[size_t(i * 3)] > hell[size_t(i * 3 + 2)] + 4;
-    EXPECT_GT(redder, 100);
-    EXPECT_EQ(hell[0] + hell[1] + hell[2], 0) << "black and the transparent colour stay black";
+    for (int i = GAME_SHARED_COLOURS; i < GAME_WHITE; ++i)
+        redder += hell[size_t(i * 3)] > hell[size_t(i * 3 + 2)] + 4 && hell[size_t(i * 3)] >= hell[size_t(i * 3 + 1)];
+    EXPECT_GT(redder, 110) << "the view's colours take the light's hue";
 }
 
 struct EventArt {

@@ -93,11 +93,19 @@ Canvas paintEventPicture(int n) {
     return c;
 }
 
+// The cult's light reddens the view alone: the panel, the bars, the inventory bar, the
+// automap and the message screens keep the shared colours, so they stay readable until
+// the next level change. One file serves every level whose event loads it, so each kit
+// entry takes its brightness averaged over the themes, then the light's hue.
 Palette6 hellishPalette() {
     Palette6 out = gamePalette().rgb;
-    for (int i = 1; i < 255; ++i) {
-        const float r = out[size_t(i * 3)], g = out[size_t(i * 3 + 1)], b = out[size_t(i * 3 + 2)];
-        const float l = 0.3f * r + 0.59f * g + 0.11f * b;
+    for (int i = GAME_SHARED_COLOURS; i < GAME_WHITE; ++i) {
+        float l = 0;
+        for (int t = 0; t < WALL_THEME_COUNT; ++t) {
+            const Palette6& rgb = gamePalette(WallTheme(t)).rgb;
+            l += 0.3f * rgb[size_t(i * 3)] + 0.59f * rgb[size_t(i * 3 + 1)] + 0.11f * rgb[size_t(i * 3 + 2)];
+        }
+        l /= WALL_THEME_COUNT;
         out[size_t(i * 3)] = uint8_t(std::min(63.0f, l * 1.6f + 6));
         out[size_t(i * 3 + 1)] = uint8_t(std::min(63.0f, l * 0.55f));
         out[size_t(i * 3 + 2)] = uint8_t(std::min(63.0f, l * 0.2f));
