@@ -101,6 +101,34 @@ TEST(ModalPictureTest, HellishPaletteReddensTheViewAndKeepsTheSharedColours) {
     EXPECT_GT(redder, 110) << "the view's colours take the light's hue";
 }
 
+// A bust must not show what its speaker says is missing: Sigrun's stolen amulet on her
+// neck, a lit lantern beside Hagen, who asks for one in the dark.
+TEST(ModalPictureTest, BustsShowNothingTheirSpeakersSayIsMissing) {
+    struct Missing {
+        const char* file;
+        const char* what;
+        int x0, y0, x1, y1;     // where it would show
+        Ramp ramp;              // the colours it would bring
+        int fromStep;
+    };
+    const ArtPalette& p = gamePalette();
+    const Missing cases[] = {
+        {"RC5.QXB", "Sigrun's violet pendant", 84, 94, 92, 104, p.violet, 0},
+        {"RC3.QXB", "Hagen's lantern light", 0, 0, 176, 120, p.gold, 11},
+    };
+    const std::vector<ModalPicture> list = modalPictures();
+    for (const Missing& m : cases) {
+        const Canvas& c = named(list, m.file);
+        int shown = 0;
+        for (int y = m.y0; y <= m.y1; ++y)
+            for (int x = m.x0; x <= m.x1; ++x) {
+                const int v = c.get(x, y);
+                shown += v >= m.ramp.first + m.fromStep && v < m.ramp.first + m.ramp.count;
+            }
+        EXPECT_EQ(shown, 0) << m.file << " shows " << m.what;
+    }
+}
+
 struct EventArt {
     const char* file;
     int width, height;

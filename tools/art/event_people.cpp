@@ -315,9 +315,9 @@ Canvas paintMerchant() {
     litEllipse(c, 146, 44, 12, 12, p.grey, 0.32f, 0.4f);       // the pan, seen from below
     litEllipse(c, 146, 44, 8, 8, p.grey, 0.18f, 0.2f);
     litCapsule(c, 146, 56, 148, 80, 2, 2, p.wood, 0.4f, 0.3f);
-    fillRect(c, 22, 44, 34, 62, p.grey.at(5));                 // the lantern, its glass lit
-    fillRect(c, 24, 46, 32, 60, p.gold.at(11));
-    fillRect(c, 27, 49, 29, 57, p.gold.at(15));
+    fillRect(c, 22, 44, 34, 62, p.grey.at(5));                 // the lantern, its glass dark: its oil is out
+    fillRect(c, 24, 46, 32, 60, p.grey.at(1));
+    fillRect(c, 27, 55, 29, 59, p.grey.at(3));                 // the burnt wick
     litPolygon(c, {{20, 44}, {36, 44}, {28, 36}}, p.grey, 0.4f, 0.3f);
     drawLine(c, 28, 30, 28, 36, p.grey.at(4));
     // A green travelling coat, leather straps over both shoulders, a purse at the belt.
@@ -358,6 +358,19 @@ Canvas paintMerchant() {
     });
     litCapsule(c, 104, 22, 126, 2, 3.5f, 1.2f, p.red, 0.6f, 0.4f);
     drawLine(c, 104, 22, 126, 2, p.red.at(3));
+    // He stands in the dark he complains of: every colour sinks down its ramp, least on
+    // his face, where the party's own light falls.
+    const Ramp ramps[] = {p.grey, p.gold, p.skin, p.red, p.sky, p.green, p.violet, p.wood};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const uint8_t v = c.get(x, y);
+            for (const Ramp& r : ramps) {
+                if (v < r.first || v >= r.first + r.count) continue;
+                const float light = 0.62f - 0.3f * clamp01(std::hypot(float(x) - CX, (float(y) - head.y) * 1.3f) / 70);
+                c.set(x, y, r.at(std::max(1, int(float(v - r.first) * light + 0.5f))));
+                break;
+            }
+        }
     outlineSprite(c, GAME_CONTOUR);
     return c;
 }
@@ -479,10 +492,7 @@ Canvas paintCaptiveSorceress() {
         if (u * u + v * v > 1.38f || v > -0.42f + 0.9f * u * u * 0.5f + (std::fabs(u) > 0.85f ? 2 : 0) || std::fabs(u) < 0.04f) return -1;
         return ravenHair(p, 0.24f - 0.1f * u + strands(float(x), float(y), u * 4, 6, 54) * 0.4f, x, y);
     });
-    // A pale gem on a thin chain: the mark of her art, dim now.
-    drawLine(c, int(CX) - 9, 84, int(CX), 96, p.grey.at(11));
-    drawLine(c, int(CX) + 9, 84, int(CX), 96, p.grey.at(11));
-    litEllipse(c, CX, 99, 3.2f, 4, p.violet, 0.6f, 0.45f);
+    // Her neck bare: the shadows took the amulet she wore (she asks for it back).
     // The iron collar and its chain, lost below.
     litCapsule(c, CX - 13, 76, CX + 13, 76, 3, 3, p.grey, 0.35f, 0.45f);
     for (int k = 0; k < 8; ++k) {
