@@ -86,11 +86,11 @@ Canvas paintCombinationLock() {
         litEllipse(c, float(x), float(plate.y0 + 5), 1.8f, 1.8f, p.grey, 0.7f);
         litEllipse(c, float(x), float(plate.y1 - 5), 1.8f, 1.8f, p.grey, 0.7f);
     }
-    giltTitle(c, plate.x0, plate.x1, 18, "DAS SCHLOSS", LetterSize::Bold);
+    giltTitle(c, plate.x0, plate.x1, 18, "DAS SCHLOß", LetterSize::Bold);
     LetterStyle s;
     s.colour = p.parchment.at(5);
     s.shadow = GAME_CONTOUR;
-    drawLetteringCentred(c, plate.x0, plate.x1, 30, "DIE RECHTE FOLGE OEFFNET", s);
+    drawLetteringCentred(c, plate.x0, plate.x1, 30, "DIE RECHTE FOLGE ÖFFNET", s);
     for (int k = 0; k < 3; ++k) {
         const int bx = LOCK_BUTTON_FACE_X[k];
         lockButton(c, bx, LOCK_BUTTON_FACE_Y, 0);

@@ -140,7 +140,7 @@ Canvas paintCharacterSheet(bool spellPage) {
     if (spellPage) openBook(c);
     else closedBook(c);
     darkWell(c, SHEET_STATUS);
-    brassButton(c, SHEET_CLOSE, "ZURUECK");
+    brassButton(c, SHEET_CLOSE, "ZURÜCK");
     (void)p;
     return c;
 }
