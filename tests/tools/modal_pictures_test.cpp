@@ -267,10 +267,10 @@ TEST(ModalPictureTest, TheGamesTextsLandOnGroundTheyReadOn) {
         {"RBOX3.QXB", "max magic", 176, 66, 24, 0},
         {"RBOX3.QXB", "food number", 116, 84, 18, 0},
         {"RBOX3.QXB", "water number", 116, 99, 18, 0},
-        {"RBOX3.QXB", "poisoned", 100, 72, 54, 0},
-        {"RBOX3.QXB", "poison value", 100, 79, 18, GAME_WHITE},
-        {"RBOX3.QXB", "ill", 160, 72, 30, 0},
-        {"RBOX3.QXB", "disease value", 160, 79, 18, GAME_WHITE},
+        {"RBOX3.QXB", "poisoned", 100, 74, 54, 0},
+        {"RBOX3.QXB", "poison value", 100, 82, 12, GAME_WHITE},
+        {"RBOX3.QXB", "ill", 160, 74, 30, 0},
+        {"RBOX3.QXB", "disease value", 160, 82, 18, GAME_WHITE},
         {"RBOX3.QXB", "name", 75, 113, 90, GAME_WHITE},
         {"RBOX3.QXB", "status line", 5, 126, 200, GAME_STATUS_TEXT},
         {"RBOX3.QXB", "held scroll", 5, 134, 100, GAME_STATUS_TEXT},
@@ -307,6 +307,37 @@ TEST(ModalPictureTest, TheGamesTextsLandOnGroundTheyReadOn) {
             for (int x = t.x; x < t.x + t.w; ++x) sum += brightness(c.get(x, y));
         const int ground = int(sum / (7 * t.w));
         EXPECT_GT(std::abs(ground - brightness(t.colour)), 55) << t.file << " " << t.what << ": ground " << ground;
+    }
+}
+
+// The spell page's two buttons: the left raises the spell number, the right lowers it;
+// each arrow points the way its number goes (the widest row, the arrow's head, above the
+// middle points up). The longest spell names (16 characters, one blank, ending at x 316)
+// stay on the page's parchment, clear of its edge.
+TEST(ModalPictureTest, SpellPageArrowsPointTheWayTheNumberGoesAndNamesStayOnThePage) {
+    const std::vector<ModalPicture> list = modalPictures();
+    const Canvas& page = named(list, "RBOX5.QXB");
+    // The head, a triangle as long as the shaft, holds more of the arrow's gold than the
+    // shaft's half: the half with more gold is the way it points.
+    const Ramp gold = gamePalette().gold;
+    const auto headAbove = [&](Rect r) {
+        const int middle = (r.y0 + r.y1 + 1) / 2;
+        int above = 0, below = 0;
+        for (int y = r.y0 + 2; y < r.y1 - 1; ++y)
+            for (int x = r.x0 + 2; x < r.x1 - 1; ++x) {
+                const uint8_t v = page.get(x, y);
+                if (v < gold.first || v >= gold.first + gold.count) continue;
+                (y < middle ? above : below) += 1;
+            }
+        return above > below;
+    };
+    EXPECT_TRUE(headAbove(box_places::SPELL_NEXT)) << "the button that raises the number points down";
+    EXPECT_FALSE(headAbove(box_places::SPELL_PREVIOUS)) << "the button that lowers the number points up";
+    constexpr int NAME_X = 225, NAME_Y = 30, LONGEST_NAME_END = 316;
+    for (int x = NAME_X; x <= LONGEST_NAME_END + 1; ++x) {
+        int ground = 0;
+        for (int y = NAME_Y; y < NAME_Y + 7; ++y) ground += brightness(page.get(x, y));
+        EXPECT_GT(ground / 7, 100) << "column " << x << " under the spell name is off the page: " << ground / 7;
     }
 }
 
