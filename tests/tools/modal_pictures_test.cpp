@@ -341,6 +341,21 @@ TEST(ModalPictureTest, SpellPageArrowsPointTheWayTheNumberGoesAndNamesStayOnTheP
     }
 }
 
+// The lock's flame is drawn at (210, 3), over the panel's logo: each frame is a niche of
+// the lock's own wall that hides the logo whole, and leaves only its last two rows (the
+// subtitle's top) to the panel.
+TEST(ModalPictureTest, TheLocksFlameBurnsInANicheThatHidesThePanelsLogo) {
+    const std::vector<ModalPicture> list = modalPictures();
+    const Canvas& lock = named(list, "REXT1.PIC");
+    using namespace box_places;
+    for (int f = 0; f < 3; ++f) {
+        int seeThrough = 0;
+        for (int y = 0; y < LOCK_FRAME_H - 2; ++y)
+            for (int x = 0; x < LOCK_FRAME_W; ++x) seeThrough += lock.get(LOCK_FRAME_X + x, LOCK_FRAME_H * f + y) == 0;
+        EXPECT_EQ(seeThrough, 0) << "frame " << f;
+    }
+}
+
 // ---- Previews ---------------------------------------------------------------------
 
 void writePreview(const std::string& path, const Canvas& c, const Palette6& palette = gamePalette().rgb) {
