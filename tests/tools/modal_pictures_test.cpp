@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,27 @@ TEST(ModalPictureTest, TheLocksFlameBurnsInANicheThatHidesThePanelsLogo) {
             for (int x = 0; x < LOCK_FRAME_W; ++x) seeThrough += lock.get(LOCK_FRAME_X + x, LOCK_FRAME_H * f + y) == 0;
         EXPECT_EQ(seeThrough, 0) << "frame " << f;
     }
+}
+
+// The dark chamber's ghost is painted as the people are, modelled in light and shade
+// (many steps of its blue, a face with its features in the dark), not as a flat sheet
+// with three holes; he fades towards the floor, where the chamber shows through him.
+TEST(ModalPictureTest, TheTunnelGhostIsModelledAndFadesTowardsTheFloor) {
+    const std::vector<ModalPicture> list = modalPictures();
+    const Canvas& ghost = named(list, "RE1.QXB");
+    const Ramp sky = gamePalette().sky;
+    std::set<uint8_t> shades;
+    int upper = 0, upperPainted = 0, lower = 0, lowerPainted = 0;
+    for (int y = 0; y < ghost.height; ++y)
+        for (int x = 60; x < 116; ++x) {
+            const uint8_t v = ghost.get(x, y);
+            if (v >= sky.first && v < sky.first + sky.count) shades.insert(v);
+            if (y >= 30 && y < 60 && x >= 76 && x < 100) ++upper, upperPainted += v != 0;
+            if (y >= 104) ++lower, lowerPainted += v != 0;
+        }
+    EXPECT_GE(shades.size(), 12u) << "steps of blue";
+    EXPECT_GT(upperPainted * 100, upper * 95) << "his head and shoulders are whole";
+    EXPECT_LT(lowerPainted * 100, lower * 60) << "the floor shows through below";
 }
 
 // ---- Previews ---------------------------------------------------------------------
