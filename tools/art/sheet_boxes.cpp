@@ -73,12 +73,13 @@ void valuesSheet(Canvas& c) {
     darkWell(c, SHEET_FOOD_BAR);
     darkWell(c, SHEET_WATER_BAR);
     blit(c, flask, 174, 98, true);
-    // The afflictions' band: mid-brown, for the black words, the white values under them
-    // and the black food number beside.
+    // The afflictions' band, mid-brown for the black words, and a dark well under each
+    // for its white value, so a value never reads as part of the food number beside it.
     const Rect band = SHEET_AFFLICTIONS;
     for (int y = band.y0; y <= band.y1; ++y)
         for (int x = band.x0; x <= band.x1; ++x) shadePixel(c, x, y, p.wood, 0.56f);
-    fillRect(c, band.x0, band.y1, band.x1, band.y1, p.wood.at(11));
+    darkWell(c, SHEET_POISON_WELL);
+    darkWell(c, SHEET_DISEASE_WELL);
     // The nameplate, dark wood, for the white name with its black shadow.
     fillRect(c, SHEET_NAME.x0, SHEET_NAME.y0, SHEET_NAME.x1, SHEET_NAME.y1, GAME_CONTOUR);
     buttonFace(c, {SHEET_NAME.x0 + 1, SHEET_NAME.y0 + 1, SHEET_NAME.x1 - 1, SHEET_NAME.y1 - 1}, p.wood, 0.2f);
