@@ -216,6 +216,17 @@ TEST(GamePictureTest, TextsOfTheGameLandOnDarkGround) {
     }
 }
 
+// Screens that show the game screen's background alone (the people's talk, the trade)
+// show the compass's socket as it is painted: a dial with its marks, not a black hole.
+TEST(GamePictureTest, TheCompassSocketHoldsADialWithoutTheNeedle) {
+    const Canvas decor = paintDecorKit();
+    int lit = 0;
+    using game_screen::COMPASS_X, game_screen::COMPASS_Y;
+    for (int y = COMPASS_Y; y < COMPASS_Y + interface_kit::COMPASS_SIZE; ++y)
+        for (int x = COMPASS_X; x < COMPASS_X + interface_kit::COMPASS_SIZE; ++x) lit += brightness(decor.get(x, y)) > 20;
+    EXPECT_GT(lit, interface_kit::COMPASS_SIZE * interface_kit::COMPASS_SIZE / 2);
+}
+
 // ---- Previews ---------------------------------------------------------------------
 
 // Enlarged by scale, rows 0..height - 1 only, so the small faces can be judged.

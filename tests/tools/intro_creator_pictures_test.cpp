@@ -4,6 +4,8 @@
 // draw underlines, names and numbers, the picture is dark enough for them to show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -98,6 +100,25 @@ TEST(IntroCreatorPictureTest, SheetPartsHoldTheirSpritesAndNothingOfTheirNeighbo
                 ASSERT_EQ(holders, 1) << s.sheet << " pixel " << x << "," << y << (holders ? " is shared" : " is never shown");
             }
     }
+}
+
+// The title as the logo sequence composes it: "QOR" risen at x 0 (the sheet's top 40
+// rows), "DAS VERLIES" raised at x 135 (the part at (0, 155)) and the gate of the
+// backdrop share one upright axis.
+TEST(IntroCreatorPictureTest, TheTitleAndItsSubtitleShareOneAxis) {
+    const std::vector<NamedPicture> intro = introPictures();
+    const Canvas& parts = pictureNamed(intro, "KVT0.QXP");
+    const auto middle = [&](int x0, int y0, int w, int h) {
+        int lo = 10000, hi = -1;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (parts.get(x, y) != 0) lo = std::min(lo, x), hi = std::max(hi, x);
+        return (lo + hi) / 2.0;
+    };
+    constexpr int SUBTITLE_RISE_X = 135;
+    const double title = middle(0, 5, 320, 8);   // the letters' tops, above the banner's lines
+    const double subtitle = SUBTITLE_RISE_X + middle(0, 155, 100, 16);
+    EXPECT_NEAR(title, subtitle, 2.0) << "QOR's middle " << title << ", DAS VERLIES's " << subtitle;
 }
 
 TEST(IntroCreatorPictureTest, ProgramsDrawingsLandOnDarkGround) {

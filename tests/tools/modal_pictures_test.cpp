@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,12 +86,48 @@ TEST(ModalPictureTest, PicturesOverTheGameScreenUseOnlyTheSharedColours) {
     }
 }
 
-TEST(ModalPictureTest, HellishPaletteTurnsTheSharedColoursRed) {
+// The cult's light stays until the next level change; the fights on that road need the
+// bars, the panel and the automap in their own colours, so only the view's kit half turns.
+TEST(ModalPictureTest, HellishPaletteReddensTheViewAndKeepsTheSharedColours) {
     const Palette6 hell = hellishPalette();
+    for (const WallTheme theme : {WallTheme::Timber, WallTheme::Basalt}) {
+        const Palette6& level = gamePalette(theme).rgb;
+        for (size_t i = 0; i < size_t(GAME_SHARED_COLOURS) * 3; ++i)
+            ASSERT_EQ(hell[i], level[i]) << "shared entry " << i / 3 << " changed";
+        EXPECT_EQ(std::memcmp(&hell[size_t(GAME_WHITE) * 3], &level[size_t(GAME_WHITE) * 3], 3), 0);
+    }
     int redder = 0;
-    for (int i = 16; i < 128; ++i) redder += hell[size_t(i * 3)] > hell[size_t(i * 3 + 2)] + 4;
-    EXPECT_GT(redder, 100);
-    EXPECT_EQ(hell[0] + hell[1] + hell[2], 0) << "black and the transparent colour stay black";
+    for (int i = GAME_SHARED_COLOURS; i < GAME_WHITE; ++i)
+        redder += hell[size_t(i * 3)] > hell[size_t(i * 3 + 2)] + 4 && hell[size_t(i * 3)] >= hell[size_t(i * 3 + 1)];
+    EXPECT_GT(redder, 110) << "the view's colours take the light's hue";
+}
+
+// A bust must not show what its speaker says is missing: Sigrun's stolen amulet on her
+// neck, a lit lantern beside Hagen, who asks for one in the dark.
+TEST(ModalPictureTest, BustsShowNothingTheirSpeakersSayIsMissing) {
+    struct Missing {
+        const char* file;
+        const char* what;
+        int x0, y0, x1, y1;     // where it would show
+        Ramp ramp;              // the colours it would bring
+        int fromStep;
+    };
+    const ArtPalette& p = gamePalette();
+    const Missing cases[] = {
+        {"RC5.QXB", "Sigrun's violet pendant", 84, 94, 92, 104, p.violet, 0},
+        {"RC3.QXB", "Hagen's lantern light", 0, 0, 176, 120, p.gold, 11},
+    };
+    const std::vector<ModalPicture> list = modalPictures();
+    for (const Missing& m : cases) {
+        const Canvas& c = named(list, m.file);
+        int shown = 0;
+        for (int y = m.y0; y <= m.y1; ++y)
+            for (int x = m.x0; x <= m.x1; ++x) {
+                const int v = c.get(x, y);
+                shown += v >= m.ramp.first + m.fromStep && v < m.ramp.first + m.ramp.count;
+            }
+        EXPECT_EQ(shown, 0) << m.file << " shows " << m.what;
+    }
 }
 
 struct EventArt {
@@ -231,10 +268,10 @@ TEST(ModalPictureTest, TheGamesTextsLandOnGroundTheyReadOn) {
         {"RBOX3.QXB", "max magic", 176, 66, 24, 0},
         {"RBOX3.QXB", "food number", 116, 84, 18, 0},
         {"RBOX3.QXB", "water number", 116, 99, 18, 0},
-        {"RBOX3.QXB", "poisoned", 100, 72, 54, 0},
-        {"RBOX3.QXB", "poison value", 100, 79, 18, GAME_WHITE},
-        {"RBOX3.QXB", "ill", 160, 72, 30, 0},
-        {"RBOX3.QXB", "disease value", 160, 79, 18, GAME_WHITE},
+        {"RBOX3.QXB", "poisoned", 100, 74, 54, 0},
+        {"RBOX3.QXB", "poison value", 100, 82, 12, GAME_WHITE},
+        {"RBOX3.QXB", "ill", 160, 74, 30, 0},
+        {"RBOX3.QXB", "disease value", 160, 82, 18, GAME_WHITE},
         {"RBOX3.QXB", "name", 75, 113, 90, GAME_WHITE},
         {"RBOX3.QXB", "status line", 5, 126, 200, GAME_STATUS_TEXT},
         {"RBOX3.QXB", "held scroll", 5, 134, 100, GAME_STATUS_TEXT},
@@ -272,6 +309,73 @@ TEST(ModalPictureTest, TheGamesTextsLandOnGroundTheyReadOn) {
         const int ground = int(sum / (7 * t.w));
         EXPECT_GT(std::abs(ground - brightness(t.colour)), 55) << t.file << " " << t.what << ": ground " << ground;
     }
+}
+
+// The spell page's two buttons: the left raises the spell number, the right lowers it;
+// each arrow points the way its number goes (the widest row, the arrow's head, above the
+// middle points up). The longest spell names (16 characters, one blank, ending at x 316)
+// stay on the page's parchment, clear of its edge.
+TEST(ModalPictureTest, SpellPageArrowsPointTheWayTheNumberGoesAndNamesStayOnThePage) {
+    const std::vector<ModalPicture> list = modalPictures();
+    const Canvas& page = named(list, "RBOX5.QXB");
+    // The head, a triangle as long as the shaft, holds more of the arrow's gold than the
+    // shaft's half: the half with more gold is the way it points.
+    const Ramp gold = gamePalette().gold;
+    const auto headAbove = [&](Rect r) {
+        const int middle = (r.y0 + r.y1 + 1) / 2;
+        int above = 0, below = 0;
+        for (int y = r.y0 + 2; y < r.y1 - 1; ++y)
+            for (int x = r.x0 + 2; x < r.x1 - 1; ++x) {
+                const uint8_t v = page.get(x, y);
+                if (v < gold.first || v >= gold.first + gold.count) continue;
+                (y < middle ? above : below) += 1;
+            }
+        return above > below;
+    };
+    EXPECT_TRUE(headAbove(box_places::SPELL_NEXT)) << "the button that raises the number points down";
+    EXPECT_FALSE(headAbove(box_places::SPELL_PREVIOUS)) << "the button that lowers the number points up";
+    constexpr int NAME_X = 225, NAME_Y = 30, LONGEST_NAME_END = 316;
+    for (int x = NAME_X; x <= LONGEST_NAME_END + 1; ++x) {
+        int ground = 0;
+        for (int y = NAME_Y; y < NAME_Y + 7; ++y) ground += brightness(page.get(x, y));
+        EXPECT_GT(ground / 7, 100) << "column " << x << " under the spell name is off the page: " << ground / 7;
+    }
+}
+
+// The lock's flame is drawn at (210, 3), over the panel's logo: each frame is a niche of
+// the lock's own wall that hides the logo whole, and leaves only its last two rows (the
+// subtitle's top) to the panel.
+TEST(ModalPictureTest, TheLocksFlameBurnsInANicheThatHidesThePanelsLogo) {
+    const std::vector<ModalPicture> list = modalPictures();
+    const Canvas& lock = named(list, "REXT1.PIC");
+    using namespace box_places;
+    for (int f = 0; f < 3; ++f) {
+        int seeThrough = 0;
+        for (int y = 0; y < LOCK_FRAME_H - 2; ++y)
+            for (int x = 0; x < LOCK_FRAME_W; ++x) seeThrough += lock.get(LOCK_FRAME_X + x, LOCK_FRAME_H * f + y) == 0;
+        EXPECT_EQ(seeThrough, 0) << "frame " << f;
+    }
+}
+
+// The dark chamber's ghost is painted as the people are, modelled in light and shade
+// (many steps of its blue, a face with its features in the dark), not as a flat sheet
+// with three holes; he fades towards the floor, where the chamber shows through him.
+TEST(ModalPictureTest, TheTunnelGhostIsModelledAndFadesTowardsTheFloor) {
+    const std::vector<ModalPicture> list = modalPictures();
+    const Canvas& ghost = named(list, "RE1.QXB");
+    const Ramp sky = gamePalette().sky;
+    std::set<uint8_t> shades;
+    int upper = 0, upperPainted = 0, lower = 0, lowerPainted = 0;
+    for (int y = 0; y < ghost.height; ++y)
+        for (int x = 60; x < 116; ++x) {
+            const uint8_t v = ghost.get(x, y);
+            if (v >= sky.first && v < sky.first + sky.count) shades.insert(v);
+            if (y >= 30 && y < 60 && x >= 76 && x < 100) ++upper, upperPainted += v != 0;
+            if (y >= 104) ++lower, lowerPainted += v != 0;
+        }
+    EXPECT_GE(shades.size(), 12u) << "steps of blue";
+    EXPECT_GT(upperPainted * 100, upper * 95) << "his head and shoulders are whole";
+    EXPECT_LT(lowerPainted * 100, lower * 60) << "the floor shows through below";
 }
 
 // ---- Previews ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game_screen_places.h"
+#include "interface_kit.h"
 #include "lettering.h"
 #include "noise.h"
 #include "palettes.h"
@@ -142,10 +143,13 @@ void gear(Canvas& c, Rect r) {
 
 void leftPillar(Canvas& c) {
     const ArtPalette& p = P();
-    // The compass socket: a brass plate with a dark round well for the dial.
+    // The compass socket: a brass plate with the dial set in it. The game draws the
+    // needle over it every frame; screens that show this background alone (the trade,
+    // the people's talk) show the dial, not a black hole.
     const Rect plate{COMPASS_X - 3, COMPASS_Y - 3, COMPASS_X + 21, COMPASS_Y + 21};
     buttonFace(c, plate, p.gold, 0.45f);
     fillEllipse(c, float(COMPASS_X) + 9.5f, float(COMPASS_Y) + 9.5f, 10.5f, 10.5f, solid(p.grey.at(0)));
+    paintCompassDial(c, COMPASS_X, COMPASS_Y);
     for (const Point r : {Point{float(plate.x0 + 2), float(plate.y0 + 2)}, Point{float(plate.x1 - 2), float(plate.y0 + 2)},
                           Point{float(plate.x0 + 2), float(plate.y1 - 2)}, Point{float(plate.x1 - 2), float(plate.y1 - 2)}})
         c.set(int(r.x), int(r.y), p.gold.at(15));

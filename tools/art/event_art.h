@@ -12,6 +12,7 @@ Canvas paintKingsGhost();         // "RC4.QXB" the ghost of King Aldric
 Canvas paintCaptiveSorceress();   // "RC5.QXB" Sigrun behind the shadows' bars
 Canvas paintShadowLord();         // "RC6.QXB" Morgrath
 
+Canvas paintTunnelGhost();        // "RE1.QXB" the miner's ghost in Borin's dark chamber
 Canvas paintCrownOnPedestal();    // "RE3.QXB"
 Canvas paintFallenAdventurer();   // "RE4.QXB"
 Canvas paintCarvedMap();          // "RE5.QXB"

@@ -315,9 +315,9 @@ Canvas paintMerchant() {
     litEllipse(c, 146, 44, 12, 12, p.grey, 0.32f, 0.4f);       // the pan, seen from below
     litEllipse(c, 146, 44, 8, 8, p.grey, 0.18f, 0.2f);
     litCapsule(c, 146, 56, 148, 80, 2, 2, p.wood, 0.4f, 0.3f);
-    fillRect(c, 22, 44, 34, 62, p.grey.at(5));                 // the lantern, its glass lit
-    fillRect(c, 24, 46, 32, 60, p.gold.at(11));
-    fillRect(c, 27, 49, 29, 57, p.gold.at(15));
+    fillRect(c, 22, 44, 34, 62, p.grey.at(5));                 // the lantern, its glass dark: its oil is out
+    fillRect(c, 24, 46, 32, 60, p.grey.at(1));
+    fillRect(c, 27, 55, 29, 59, p.grey.at(3));                 // the burnt wick
     litPolygon(c, {{20, 44}, {36, 44}, {28, 36}}, p.grey, 0.4f, 0.3f);
     drawLine(c, 28, 30, 28, 36, p.grey.at(4));
     // A green travelling coat, leather straps over both shoulders, a purse at the belt.
@@ -358,6 +358,19 @@ Canvas paintMerchant() {
     });
     litCapsule(c, 104, 22, 126, 2, 3.5f, 1.2f, p.red, 0.6f, 0.4f);
     drawLine(c, 104, 22, 126, 2, p.red.at(3));
+    // He stands in the dark he complains of: every colour sinks down its ramp, least on
+    // his face, where the party's own light falls.
+    const Ramp ramps[] = {p.grey, p.gold, p.skin, p.red, p.sky, p.green, p.violet, p.wood};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const uint8_t v = c.get(x, y);
+            for (const Ramp& r : ramps) {
+                if (v < r.first || v >= r.first + r.count) continue;
+                const float light = 0.62f - 0.3f * clamp01(std::hypot(float(x) - CX, (float(y) - head.y) * 1.3f) / 70);
+                c.set(x, y, r.at(std::max(1, int(float(v - r.first) * light + 0.5f))));
+                break;
+            }
+        }
     outlineSprite(c, GAME_CONTOUR);
     return c;
 }
@@ -429,6 +442,65 @@ Canvas paintKingsGhost() {
     return c;
 }
 
+// ---- The ghost of the dark chamber -------------------------------------------------
+
+// A dwarf miner who died in Borin's tunnels, modelled as the living are (face, beard, the
+// folds of his hood) but all of him pale blue and fading below the chest, his lamp gone
+// out in his raised hand. 176 x 120, the event pictures' size.
+Canvas paintTunnelGhost() {
+    const ArtPalette& p = P();
+    constexpr int GW = 176, GH = 120;
+    Canvas c(GW, GH, 0);
+    const Head head{CX, 44, 17, 21, 0.45f};
+    // The miner's hood over his shoulders, its folds falling down.
+    Bust bust{CX, 62, 11, 78, 50};
+    bust.arm = 14;
+    clothBust(c, bust, p.sky, 0.19f, 61, 0.7f, 0.12f);
+    paintArea(c, int(CX) - 30, 12, int(CX) + 30, 74, [&](int x, int y) {
+        const float u = (float(x) + 0.5f - CX) / 27, v = (float(y) + 0.5f - 44) / 30;
+        if (u * u + v * v > 1 || v > 0.95f) return -1;
+        const float fold = strands(float(x), float(y), u * 1.5f, 9, 62);
+        return int(ditheredShade(p.sky, surfaceLevel(u, v, 0.15f, 0.5f) * 0.8f + fold * 0.15f, x, y));
+    });
+    FaceLook look{p.sky, p.sky, p.sky, p.sky};
+    look.browTilt = -1.1f;   // grief
+    look.rimLight = 0.35f;
+    look.shadowFrom = 36;
+    look.shadowDepth = 0.15f;
+    look.ears = false;
+    paintFace(c, head, look);
+    // Hollow eyes with a cold light deep in them.
+    for (int side = -1; side <= 1; side += 2) {
+        const float ex = CX + float(side) * 0.4f * head.rx, ey = head.y + 0.5f;
+        fillEllipse(c, ex, ey, 3.8f, 2.6f, solid(p.sky.at(1)));
+        fillEllipse(c, ex, ey, 1.2f, 1.0f, solid(GAME_WHITE));
+    }
+    beard(c, head, p.sky, 0.5f, 2.1f, 1.15f, true, 63);
+    // The raised right hand holding the dead lamp by its ring.
+    litCapsule(c, CX + 38, 100, CX + 50, 62, 6, 4.5f, p.sky, 0.45f, 0.4f);   // the sleeve
+    litEllipse(c, CX + 51, 57, 4.5f, 4, p.sky, 0.62f, 0.45f);                // the fist
+    drawLine(c, int(CX) + 51, 60, int(CX) + 51, 64, p.grey.at(5));           // the ring
+    litPolygon(c, {{CX + 45, 64}, {CX + 57, 64}, {CX + 55, 78}, {CX + 47, 78}}, p.grey, 0.3f, 0.25f);
+    fillRect(c, int(CX) + 48, 67, int(CX) + 54, 75, p.grey.at(1));            // its glass, dark
+    // Paler than any living dwarf.
+    for (uint8_t& v : c.pixels)
+        if (v >= p.sky.first + 2 && v < p.sky.first + p.sky.count) v = p.sky.at(v - p.sky.first + 3);
+    // He fades below the chest: ever fewer pixels let the chamber through, and a faint
+    // glow hangs about him.
+    Canvas solidGhost = c;
+    for (int y = 0; y < GH; ++y)
+        for (int x = 0; x < GW; ++x) {
+            if (!solidGhost.get(x, y)) {
+                const float d = std::hypot((float(x) - CX) / 66, (float(y) - 58) / 58);
+                if (d < 1 && bayer4(x * 3, y * 5) < (1 - d) * 0.2f) c.set(x, y, p.sky.at(6 + int((1 - d) * 6)));
+                continue;
+            }
+            const float fade = smoothstep(74, 116, float(y)) + 0.25f * fractalNoise(float(x) * 0.08f, float(y) * 0.05f, 2, 64);
+            if (bayer4(x, y) < fade - 0.2f) c.set(x, y, 0);
+        }
+    return c;
+}
+
 // ---- Sigrun ------------------------------------------------------------------------
 
 Canvas paintCaptiveSorceress() {
@@ -479,10 +551,7 @@ Canvas paintCaptiveSorceress() {
         if (u * u + v * v > 1.38f || v > -0.42f + 0.9f * u * u * 0.5f + (std::fabs(u) > 0.85f ? 2 : 0) || std::fabs(u) < 0.04f) return -1;
         return ravenHair(p, 0.24f - 0.1f * u + strands(float(x), float(y), u * 4, 6, 54) * 0.4f, x, y);
     });
-    // A pale gem on a thin chain: the mark of her art, dim now.
-    drawLine(c, int(CX) - 9, 84, int(CX), 96, p.grey.at(11));
-    drawLine(c, int(CX) + 9, 84, int(CX), 96, p.grey.at(11));
-    litEllipse(c, CX, 99, 3.2f, 4, p.violet, 0.6f, 0.45f);
+    // Her neck bare: the shadows took the amulet she wore (she asks for it back).
     // The iron collar and its chain, lost below.
     litCapsule(c, CX - 13, 76, CX + 13, 76, 3, 3, p.grey, 0.35f, 0.45f);
     for (int k = 0; k < 8; ++k) {

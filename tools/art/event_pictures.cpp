@@ -65,23 +65,11 @@ Canvas paintEventPicture(int n) {
     case 4: return paintFallenAdventurer();
     case 5: return paintCarvedMap();
     case 6: return paintDragonHoard();
+    case 1: return paintTunnelGhost();
     default: break;
     }
     const ArtPalette& p = P();
     Canvas c(VIEW_W, VIEW_H, 0);
-    if (n == 1) {
-        // A ghostly hand rising from the floor, pointing ahead.
-        for (int y = 20; y < 118; ++y)
-            for (int x = 40; x < 140; ++x) {
-                const float dx = (float(x) - 88) / 26, dy = (float(y) - 70) / 48;
-                const float body = 1 - dx * dx - dy * dy + (fractalNoise(float(x) * 0.08f, float(y) * 0.05f, 3, 4) - 0.5f) * 0.8f;
-                if (body > 0.15f && (x + y) % 2 == 0) c.set(x, y, ditheredShade(p.sky, 0.4f + body * 0.5f, x, y));
-                else if (body > 0.35f) c.set(x, y, ditheredShade(p.sky, 0.55f + body * 0.4f, x, y));
-            }
-        for (const float ex : {80.0f, 96.0f}) fillEllipse(c, ex, 52, 4, 5, solid(GAME_CONTOUR));
-        fillEllipse(c, 88, 72, 5, 7, solid(GAME_CONTOUR));
-        return c;
-    }
     // The glowing sign on a wall: a rune in gold light.
     for (int y = 0; y < VIEW_H; ++y)
         for (int x = 0; x < VIEW_W; ++x) {
@@ -93,11 +81,19 @@ Canvas paintEventPicture(int n) {
     return c;
 }
 
+// The cult's light reddens the view alone: the panel, the bars, the inventory bar, the
+// automap and the message screens keep the shared colours, so they stay readable until
+// the next level change. One file serves every level whose event loads it, so each kit
+// entry takes its brightness averaged over the themes, then the light's hue.
 Palette6 hellishPalette() {
     Palette6 out = gamePalette().rgb;
-    for (int i = 1; i < 255; ++i) {
-        const float r = out[size_t(i * 3)], g = out[size_t(i * 3 + 1)], b = out[size_t(i * 3 + 2)];
-        const float l = 0.3f * r + 0.59f * g + 0.11f * b;
+    for (int i = GAME_SHARED_COLOURS; i < GAME_WHITE; ++i) {
+        float l = 0;
+        for (int t = 0; t < WALL_THEME_COUNT; ++t) {
+            const Palette6& rgb = gamePalette(WallTheme(t)).rgb;
+            l += 0.3f * rgb[size_t(i * 3)] + 0.59f * rgb[size_t(i * 3 + 1)] + 0.11f * rgb[size_t(i * 3 + 2)];
+        }
+        l /= WALL_THEME_COUNT;
         out[size_t(i * 3)] = uint8_t(std::min(63.0f, l * 1.6f + 6));
         out[size_t(i * 3 + 1)] = uint8_t(std::min(63.0f, l * 0.55f));
         out[size_t(i * 3 + 2)] = uint8_t(std::min(63.0f, l * 0.2f));

@@ -71,6 +71,8 @@ constexpr GlyphShape GLYPHS[] = {
 constexpr GlyphShape BOLD_GLYPHS[] = {
     {U'M', {"##..##", "###.##", "##.#.#", "##.#.#", "##...#", "##...#", "##...#"}},
     {U'W', {"##...#", "##...#", "##...#", "##.#.#", "##.#.#", "###.##", "##..##"}},
+    // Grown from the small cut, the ß's bowls fill in and it reads as an A.
+    {U'ß', {".###..", "##.##.", "##.##.", "##.#..", "##..#.", "##..##", "##.##."}},
 };
 
 void parseRows(const GlyphShape& g, int columns, uint8_t rows[GLYPH_ROWS]) {

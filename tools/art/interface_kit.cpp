@@ -96,11 +96,8 @@ void paintCursor(Canvas& c) {
     drawMap(c, CURSOR_X, CURSOR_Y, ARROW, CURSOR_H);
 }
 
-// A brass dial with the north mark in red at the top and a needle pointing where the
-// party looks: west left, north up, east right, south down.
-void paintCompass(Canvas& c, int facing) {
+void compassDial(Canvas& c, int x0, int y0) {
     const ArtPalette& p = P();
-    const int x0 = COMPASS_SIZE * (facing - 1), y0 = COMPASS_Y;
     const float cx = float(x0) + 9.5f, cy = float(y0) + 9.5f;
     fillEllipse(c, cx, cy, 9.5f, 9.5f, [&](int x, int y) {
         const float dx = float(x) + 0.5f - cx, dy = float(y) + 0.5f - cy, r = std::hypot(dx, dy);
@@ -119,6 +116,15 @@ void paintCompass(Canvas& c, int facing) {
     c.set(mx, y0 + 15, p.gold.at(11));
     c.set(x0 + 3, my, p.gold.at(11));
     c.set(x0 + 15, my, p.gold.at(11));
+}
+
+// A brass dial with the north mark in red at the top and a needle pointing where the
+// party looks: west left, north up, east right, south down.
+void paintCompass(Canvas& c, int facing) {
+    const ArtPalette& p = P();
+    const int x0 = COMPASS_SIZE * (facing - 1), y0 = COMPASS_Y;
+    compassDial(c, x0, y0);
+    const int mx = int(float(x0) + 9.5f), my = int(float(y0) + 9.5f);
     static constexpr float DX[] = {-1, 0, 1, 0}, DY[] = {0, -1, 0, 1};
     const float dx = DX[facing - 1], dy = DY[facing - 1], ax = -dy, ay = dx;   // along and across
     const float ncx = float(mx) + 0.5f, ncy = float(my) + 0.5f;
@@ -170,6 +176,8 @@ void paintSupplyBar(Canvas& c, int x0, const Ramp& ramp, float base) {
 }
 
 } // namespace
+
+void paintCompassDial(Canvas& c, int x0, int y0) { compassDial(c, x0, y0); }
 
 std::vector<PieceArea> interfacePieceAreas() {
     std::vector<PieceArea> areas = {

@@ -47,3 +47,7 @@ std::vector<PieceArea> interfacePieceAreas();
 
 // Paints the interface pieces into a kit-2 canvas; everything outside them is left as it is.
 void paintInterfacePieces(Canvas& kit2);
+
+// The compass's brass dial with its four marks and no needle, COMPASS_SIZE square at
+// (x0, y0): the socket of the game screen shows it wherever the game leaves the needle out.
+void paintCompassDial(Canvas& c, int x0, int y0);

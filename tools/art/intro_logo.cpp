@@ -16,6 +16,12 @@ namespace {
 
 constexpr int TITLE_ROWS = 40;
 constexpr int TITLE_REST_Y = 65;   // where the first rise leaves the title's top row
+// The subtitle's part rises at screen x 135, 100 wide; "DAS VERLIES" is too wide to be
+// centred on the screen inside it, so it starts at the part's left edge and the title,
+// the mountain and the gate take its middle as their axis.
+constexpr int SUBTITLE_RISE_X = 135;
+constexpr LetterSize SUBTITLE_SIZE = LetterSize::Bold;
+float titleAxisX() { return float(SUBTITLE_RISE_X) + float(textWidth("DAS VERLIES", SUBTITLE_SIZE)) / 2; }
 
 // The title banner: "QOR" between two ornamented bars, on colour 0.
 void paintTitleBanner(Canvas& c, int top) {
@@ -28,9 +34,10 @@ void paintTitleBanner(Canvas& c, int top) {
     s.outline = p.red.at(2);
     s.shadow = p.grey.at(1);
     s.shadowOffset = 2;
-    drawLetteringCentred(c, 0, 319, top + 5, "QOR", s);
+    const int axis = int(titleAxisX());
+    drawLetteringCentred(c, axis - 160, axis + 159, top + 5, "QOR", s);
     for (int side = -1; side <= 1; side += 2) {
-        const float x0 = 160 + float(side) * 48, x1 = 160 + float(side) * 150;
+        const float x0 = float(axis) + float(side) * 48, x1 = float(axis) + float(side) * 140;
         litCapsule(c, x0, float(top + 19), x1, float(top + 19), 2.2f, 0.8f, p.gold, 0.6f, 0.35f);
         for (int k = 0; k < 3; ++k) {
             const float dx = x0 + float(side) * (22.0f + 30.0f * float(k));
@@ -83,12 +90,12 @@ Canvas paintTitleParts() {
     Canvas c;
     paintTitleBanner(c, 0);
     LetterStyle s;
-    s.size = LetterSize::Bold;
+    s.size = SUBTITLE_SIZE;
     s.fill = &p.steel;
     s.fillTop = 1.0f;
     s.fillBottom = 0.5f;
     s.shadow = p.grey.at(1);
-    drawLetteringCentred(c, 0, 99, 159, "DAS VERLIES", s);
+    drawLettering(c, 0, 159, "DAS VERLIES", s);
     return c;
 }
 
@@ -99,13 +106,13 @@ Canvas paintTitleBackdrop() {
     starField(c, {0, 0, 319, 120}, 120, 41, p);
     moon(c, 262, 34, 11, p.grey);
     clouds(c, {0, 20, 319, 110}, p.violet, 9, 0.35f, 0.2f);
-    mountainPeak(c, 160, 48, 230, 199, p.stone, 3, 0.22f);
+    mountainPeak(c, titleAxisX(), 48, 230, 199, p.stone, 3, 0.22f);
     mountainRange(c, 199, 140, 175, 0.02f, p.stone, 8, 0.12f);
-    dungeonGate(c, 160, 199, 40, 44, p, true, 0.75f);
+    dungeonGate(c, int(titleAxisX()), 199, 40, 44, p, true, 0.75f);
     Canvas banner(320, TITLE_ROWS);
     paintTitleBanner(banner, 0);
     blit(c, banner, 0, TITLE_REST_Y, true);
     // Shade the rock where the subtitle comes to rest (x 135..234, rows 131..146).
-    lightPool(c, 185, 139, 70, 16, p.stone, -0.3f);
+    lightPool(c, titleAxisX(), 139, 70, 16, p.stone, -0.3f);
     return c;
 }

@@ -128,7 +128,7 @@ Canvas paintDepthCaption() {
     const ArtPalette& p = introPalette();
     Canvas c;
     storyScroll(c, {30, 6, 289, 64},
-                {"HINTER IHNEN FIEL DAS TOR INS", "SCHLOSS. WAS SIE IN DER TIEFE", "ERWARTET, LIEGT IN EUREN HÄNDEN."},
+                {"HINTER IHNEN FIEL DAS TOR INS", "SCHLOß. WAS SIE IN DER TIEFE", "ERWARTET, LIEGT IN EUREN HÄNDEN."},
                 p, 9);
     return c;
 }

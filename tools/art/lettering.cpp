@@ -118,7 +118,14 @@ int textWidth(const std::string& text, LetterSize size) {
     return w > 0 ? w - (advance(size) - (size == LetterSize::Bold ? 6 : GLYPH_COLUMNS * unit(size))) : 0;
 }
 
+namespace {
+LetteringObserver letteringObserver = nullptr;
+}  // namespace
+
+void observeLettering(LetteringObserver observer) { letteringObserver = observer; }
+
 void drawLettering(Canvas& canvas, int x, int y, const std::string& text, const LetterStyle& style) {
+    if (letteringObserver) letteringObserver(text);
     const int pad = 2 + style.shadowOffset;
     const int top = pad + accentHeight(style.size);   // the cell's first row in the mask
     Mask mask(textWidth(text, style.size) + 2 * pad, textHeight(style.size) + pad + top);

@@ -30,3 +30,8 @@ int textHeight(LetterSize size);
 void drawLettering(Canvas& canvas, int x, int y, const std::string& text, const LetterStyle& style);
 // Centres the text between x0 and x1.
 void drawLetteringCentred(Canvas& canvas, int x0, int x1, int y, const std::string& text, const LetterStyle& style);
+
+// Called with every text drawn from now on (null: no one listens); lets a check read
+// the words of every picture as painted.
+using LetteringObserver = void (*)(const std::string& text);
+void observeLettering(LetteringObserver observer);

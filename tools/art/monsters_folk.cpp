@@ -211,35 +211,37 @@ void buildWraith(const Pose& p, Form& f) {
     for (float s : {-1.0f, 1.0f}) f.ball(0.003f * p.sway + s * 0.018f, 0.215f + fl, er, er * 0.8f, 0.16f, eye);
 }
 
+// The cult wears its lord's colours: the purple hood over a dark void, eyes glowing red,
+// bony hands, as Morgrath shows himself; his shadow in the crown hall takes this figure.
 void buildCultist(const Pose& p, Form& f) {
-    const int cloth = mat(f, P().red, 0.3f, 0.6f, FormTexture::Cloth);
-    const int trim = mat(f, P().gold, 0.55f, 0.5f, FormTexture::Smooth, 0.5f);
-    const int face = mat(f, P().skin, 0.12f, 0.3f);
-    const int hand = mat(f, P().skin, 0.5f, 0.55f);
-    const int eye = glow(f, P().gold, 0.9f);
+    const int cloth = mat(f, P().violet, 0.24f, 0.6f, FormTexture::Cloth);
+    const int voidm = mat(f, P().grey, 0.02f, 0.2f);
+    const int hand = mat(f, P().grey, 0.62f, 0.55f, FormTexture::Smooth, 0.3f);
+    const int eye = glow(f, P().red, 0.62f);
     const int steel = mat(f, P().grey, 0.6f, 0.5f, FormTexture::Metal, 0.9f);
-    const int magic = glow(f, P().violet, p.attack ? 0.85f : 0.7f + 0.08f * p.breath);
+    const int magic = glow(f, P().red, p.attack ? 0.85f : 0.7f + 0.08f * p.breath);
     const float b = 0.006f * p.breath;
     robe(f, 0.23f + b, 0.06f, 0.99f, 0.15f, 0.03f, 0.01f * p.sway, -0.02f, cloth);
-    f.limb(0, 0.3f + b, 0, 0.97f, 0.012f, 0.016f, 0.06f, trim);
-    f.limb(-0.11f, 0.53f, 0.11f, 0.53f, 0.014f, 0.014f, 0.07f, trim);
     for (float s : {-1.0f, 1.0f}) {
         Point sh{s * 0.08f, 0.28f + b}, ha{s * 0.15f, 0.47f};
         if (p.attack) ha = {s * 0.11f, 0.13f};
         f.limb(sh.x, sh.y, ha.x, ha.y, 0.032f, 0.042f, 0.04f, cloth);
-        f.ball(ha.x, ha.y + (p.attack ? -0.03f : 0.03f), 0.022f, 0.022f, 0.09f, hand);
+        const float dir = p.attack ? -1.0f : 1.0f;
+        for (int c = -1; c <= 1; ++c)
+            f.limb(ha.x + float(c) * 0.012f, ha.y + dir * 0.02f, ha.x + float(c) * 0.02f, ha.y + dir * 0.07f, 0.006f,
+                   0.003f, 0.09f, hand);
     }
     if (p.attack) {
         f.ball(0, 0.06f, 0.048f, 0.045f, 0.15f, magic);
         for (float s : {-1.0f, 1.0f}) f.ball(s * 0.05f, 0.04f + 0.02f * s, 0.012f, 0.012f, 0.16f, magic);
     } else {
         f.limb(-0.15f, 0.5f, -0.15f + 0.004f * p.sway, 0.38f, 0.011f, 0.004f, 0.11f, steel);
-        f.ball(0.15f, 0.52f, 0.024f + 0.004f * p.breath, 0.024f + 0.004f * p.breath, 0.12f, magic);
+        f.ball(0.15f, 0.52f, 0.022f + 0.004f * p.breath, 0.022f + 0.004f * p.breath, 0.12f, magic);
     }
-    f.ball(0.003f * p.sway, 0.17f + b, 0.07f, 0.08f, 0.04f, cloth);
-    f.shape({{-0.02f, 0.085f + b}, {0.02f, 0.085f + b}, {0.0f, 0.05f + b}}, 0.06f, cloth, 0.2f);   // peak
-    f.ball(0.003f * p.sway, 0.19f + b, 0.042f, 0.05f, 0.08f, face);
-    for (float s : {-1.0f, 1.0f}) f.ball(0.003f * p.sway + s * 0.017f, 0.185f + b, 0.009f, 0.008f, 0.14f, eye);
+    f.ball(0.003f * p.sway, 0.17f + b, 0.075f, 0.085f, 0.04f, cloth);
+    f.shape({{-0.02f, 0.08f + b}, {0.02f, 0.08f + b}, {0.0f, 0.045f + b}}, 0.06f, cloth, 0.2f);   // peak
+    f.ball(0.003f * p.sway, 0.195f + b, 0.045f, 0.055f, 0.08f, voidm);
+    for (float s : {-1.0f, 1.0f}) f.ball(0.003f * p.sway + s * 0.018f, 0.19f + b, 0.011f, 0.008f, 0.14f, eye);
 }
 
 void buildDemon(const Pose& p, Form& f) {

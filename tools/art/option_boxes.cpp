@@ -37,7 +37,7 @@ Canvas paintOptionsBox() {
     brassButton(c, OPTIONS_NEW_GAME, "NEUES SPIEL");
     brassButton(c, OPTIONS_LOAD, "LADEN");
     brassButton(c, OPTIONS_SAVE, "SPEICHERN");
-    brassButton(c, OPTIONS_CLOSE, "ZURUECK");
+    brassButton(c, OPTIONS_CLOSE, "ZURÜCK");
     switchField(c, OPTIONS_MUSIC, OPTIONS_MUSIC_STATE, "MUSIK");
     switchField(c, OPTIONS_SOUND, OPTIONS_SOUND_STATE, "SOUND");
     brassButton(c, OPTIONS_QUIT, "ENDE");

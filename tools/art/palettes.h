@@ -57,6 +57,6 @@ constexpr uint8_t GAME_STATUS_TEXT = 31;      // status line, message screens, d
 constexpr uint8_t GAME_DIALOG_NUMBER = 42;    // file dialog slot number and name; also a wire
 constexpr uint8_t GAME_SPELL_COST = 65;       // on the spell page
 constexpr uint8_t GAME_WIRE_RED = 74, GAME_WIRE_BLUE = 90, GAME_WIRE_VIOLET = 112;
-constexpr uint8_t GAME_CURTAIN = 143;         // the game-over curtain over the view (kit half)
+constexpr uint8_t GAME_CURTAIN_DARKEST = 65;  // the game-over curtain's velvet: 65..69 of the red ramp
 constexpr uint8_t GAME_WHITE = 255;           // names and values on the sheet, message texts
 constexpr uint8_t GAME_SHARED_COLOURS = 128;  // entries 0..127 are the same for every theme

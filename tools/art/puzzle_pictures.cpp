@@ -56,9 +56,25 @@ void sign(Canvas& c, int k, float cx, float cy) {
     }
 }
 
+// Shown beside the lock face over the panel's title, the flame burns in a niche of the
+// same stone, framed like the face, so the panel's logo is covered by a part of the
+// lock's wall, not seen through the fire. Its last two rows stay clear (colour 0): the
+// panel's subtitle begins on the row below the niche.
 void brazierFrame(Canvas& c, int x0, int y0, int frame) {
     const ArtPalette& p = P();
     const float cx = float(x0) + 54.5f;
+    constexpr int NICHE_ROWS = LOCK_FRAME_H - 2;
+    const Rect wall{x0, y0, x0 + LOCK_FRAME_W - 1, y0 + NICHE_ROWS - 1};
+    stoneWall(c, wall, 61, 0.22f);
+    bevel(c, wall, 1, p.grey, true);
+    // The niche: an arched recess, darkest at the back, warmed by the fire in it.
+    for (int y = y0 + 3; y < y0 + NICHE_ROWS - 2; ++y)
+        for (int x = x0 + 20; x < x0 + 90; ++x) {
+            const float u = (float(x) + 0.5f - cx) / 35, v = (float(y - y0) - 16) / 16;
+            if (std::fabs(u) > 1 || (v < 0 && u * u + v * v > 1)) continue;
+            const float warmth = 0.22f * (1 - std::min(1.0f, std::hypot(u, (float(y - y0) - 34) / 30)));
+            c.set(x, y, ditheredShade(p.red, 0.04f + warmth, x, y));
+        }
     litPolygon(c, {{cx - 22, float(y0) + 30}, {cx + 22, float(y0) + 30}, {cx + 14, float(y0) + 42}, {cx - 14, float(y0) + 42}}, p.grey, 0.6f, 0.3f);
     for (int y = y0; y < y0 + 31; ++y)
         for (int x = x0 + 26; x < x0 + 84; ++x) {
@@ -86,18 +102,18 @@ Canvas paintCombinationLock() {
         litEllipse(c, float(x), float(plate.y0 + 5), 1.8f, 1.8f, p.grey, 0.7f);
         litEllipse(c, float(x), float(plate.y1 - 5), 1.8f, 1.8f, p.grey, 0.7f);
     }
-    giltTitle(c, plate.x0, plate.x1, 18, "DAS SCHLOSS", LetterSize::Bold);
+    giltTitle(c, plate.x0, plate.x1, 18, "DAS SCHLOß", LetterSize::Bold);
     LetterStyle s;
     s.colour = p.parchment.at(5);
     s.shadow = GAME_CONTOUR;
-    drawLetteringCentred(c, plate.x0, plate.x1, 30, "DIE RECHTE FOLGE OEFFNET", s);
+    drawLetteringCentred(c, plate.x0, plate.x1, 30, "DIE RECHTE FOLGE ÖFFNET", s);
     for (int k = 0; k < 3; ++k) {
         const int bx = LOCK_BUTTON_FACE_X[k];
         lockButton(c, bx, LOCK_BUTTON_FACE_Y, 0);
         sign(c, k, float(bx) + 26, float(LOCK_BUTTON_FACE_Y) + 21.5f);
         sign(c, k, float(bx) + 26, 52);
     }
-    // The flame's frames, on black, which the game leaves out.
+    // The flame's frames, each in its niche.
     for (int f = 0; f < 3; ++f) brazierFrame(c, LOCK_FRAME_X, LOCK_FRAME_H * f, f);
     // The parts laid over the buttons.
     for (int state = 1; state <= 3; ++state) lockButton(c, LOCK_PART_W * (state - 1), LOCK_PART_Y, state);

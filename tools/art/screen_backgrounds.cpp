@@ -47,7 +47,7 @@ Canvas paintFileDialog() {
     label(c, DIALOG_TITLE.x0 + 2, 8, "SPIELSTAND", p.parchment.at(6), GAME_CONTOUR);
     leatherPad(c, DIALOG_LIST, 5);
     for (int row = 1; row < 6; ++row) fillRect(c, DIALOG_LIST.x0 + 2, 30 + 11 * row, DIALOG_LIST.x1 - 2, 30 + 11 * row, p.wood.at(6));
-    label(c, 36, 99, "GEWAEHLT:", p.parchment.at(6), GAME_CONTOUR);
+    label(c, 36, 99, "GEWÄHLT:", p.parchment.at(6), GAME_CONTOUR);
     darkWell(c, DIALOG_CHOSEN);
     struct Scroller {
         Rect r;
@@ -104,7 +104,7 @@ Canvas paintAutomapBackground() {
         const char* name;
     };
     const Entry entries[] = {{TILE_PARTY_NORTH, "IHR"},       {TILE_FLOOR, "GANG"},          {TILE_WALL, "WAND"},
-                             {TILE_DOOR, "TUER"},            {TILE_STAIRS_UP, "TREPPE AUF"}, {TILE_STAIRS_DOWN, "TREPPE AB"},
+                             {TILE_DOOR, "TÜR"},            {TILE_STAIRS_UP, "TREPPE AUF"}, {TILE_STAIRS_DOWN, "TREPPE AB"},
                              {TILE_PIT, "GRUBE"},            {TILE_PLATE, "PLATTE"},        {TILE_SWITCH_SOUTH_FACE, "SCHALTER"},
                              {TILE_OBJECT_SOUTH_FACE, "NISCHE"}, {TILE_PICTURE, "BILD"},     {TILE_ODD_WALL, "SELTSAME WAND"},
                              {TILE_MARKED, "MARKE"}};
@@ -113,8 +113,14 @@ Canvas paintAutomapBackground() {
         fillRect(c, 203, y - 1, 210, y + 6, GAME_CONTOUR);
         blitPart(c, kit2, e.tile, TILE_Y, TILE_SIZE, TILE_SIZE, 204, y, false);
         label(c, 214, y, e.name, p.wood.at(2));
-        y += 12;
+        y += 10;
     }
+    // Only the right button leaves the map; say so where the eye looks for help.
+    fillRect(c, 202, y + 1, 292, y + 1, p.wood.at(5));
+    LetterStyle hint;
+    hint.colour = p.red.at(2);
+    drawLetteringCentred(c, 198, 296, y + 6, "RECHTE MAUSTASTE", hint);
+    drawLetteringCentred(c, 198, 296, y + 17, "ZURÜCK", hint);
     ironButton(c, MAP_LEVEL_DOWN);
     ironButton(c, MAP_LEVEL_UP);
     fillRect(c, 304, 9, 314, 11, p.gold.at(13));                   // minus: the level number goes down
@@ -189,10 +195,10 @@ Canvas paintRiddleScreen() {
     fillEllipse(c, fx, fy + 30, 16, 5, solid(GAME_CONTOUR));
     fillRect(c, int(fx) - 14, int(fy) + 29, int(fx) + 14, int(fy) + 29, p.grey.at(5));
     for (int i = 0; i < 6; ++i) drawLine(c, int(fx) - 30 + 12 * i, int(fy) + 48, int(fx) - 26 + 12 * i, int(fy) + 60, p.grey.at(2));
-    giltTitle(c, 212, 312, 150, "DAS RAETSEL", LetterSize::Bold);
+    giltTitle(c, 212, 312, 150, "DAS RÄTSEL", LetterSize::Bold);
     LetterStyle s;
     s.colour = p.parchment.at(6);
     s.shadow = GAME_CONTOUR;
-    drawLetteringCentred(c, 0, 319, 170, "GEBT DIE ANTWORT EIN UND DRUECKT DIE EINGABETASTE", s);
+    drawLetteringCentred(c, 0, 319, 170, "GEBT DIE ANTWORT EIN UND DRÜCKT DIE EINGABETASTE", s);
     return c;
 }

@@ -58,25 +58,33 @@ void figure(Canvas& c) {
 void valuesSheet(Canvas& c) {
     const ArtPalette& p = P();
     parchmentField(c, SHEET_VALUES, 31);
-    for (const int y : {24, 40}) fillRect(c, 100, y - 1, 203, y - 1, p.wood.at(9));
-    // The supplies: a loaf and a drop beside their numbers, the bars' dark wells below them.
+    static constexpr const char* LABELS[] = {"ANGRIFF", "ABWEHR", "STUFE", "ERFAHRUNG",
+                                             "LEBEN",   "MAX.",   "MAGIE", "MAX."};
+    static constexpr int ROWS[] = {8, 16, 26, 34, 42, 50, 58, 66};
+    // Every other row on a darker band, so rows eight pixels apart read one by one; no
+    // rule runs under a row's letters.
+    for (int i = 0; i < 8; i += 2)
+        for (int y = ROWS[i] - 1; y <= ROWS[i] + 7; ++y)
+            for (int x = SHEET_VALUES.x0 + 2; x <= SHEET_VALUES.x1 - 2; ++x) shadePixel(c, x, y, p.parchment, 0.52f);
+    // The supplies: the bars' dark wells start on the bars' own first row, below the
+    // numbers; a loaf and a flask at the wells' far end (the values of the afflictions lie
+    // where they stood before the numbers).
     const Canvas bread = paintItemIcon(1), flask = paintItemIcon(7);
-    blit(c, bread, 98, 82, true);
-    blit(c, flask, 98, 97, true);
     darkWell(c, SHEET_FOOD_BAR);
     darkWell(c, SHEET_WATER_BAR);
-    // The afflictions' band: mid-brown, for the black word and the white value under it.
+    blit(c, flask, 174, 98, true);
+    // The afflictions' band, mid-brown for the black words, and a dark well under each
+    // for its white value, so a value never reads as part of the food number beside it.
     const Rect band = SHEET_AFFLICTIONS;
     for (int y = band.y0; y <= band.y1; ++y)
         for (int x = band.x0; x <= band.x1; ++x) shadePixel(c, x, y, p.wood, 0.56f);
-    fillRect(c, band.x0, band.y1, band.x1, band.y1, p.wood.at(11));
+    darkWell(c, SHEET_POISON_WELL);
+    darkWell(c, SHEET_DISEASE_WELL);
     // The nameplate, dark wood, for the white name with its black shadow.
     fillRect(c, SHEET_NAME.x0, SHEET_NAME.y0, SHEET_NAME.x1, SHEET_NAME.y1, GAME_CONTOUR);
     buttonFace(c, {SHEET_NAME.x0 + 1, SHEET_NAME.y0 + 1, SHEET_NAME.x1 - 1, SHEET_NAME.y1 - 1}, p.wood, 0.2f);
     rivets(c, SHEET_NAME, 3);
-    static constexpr const char* LABELS[] = {"ANGRIFF", "ABWEHR", "STUFE", "ERFAHRUNG",
-                                             "LEBEN",   "MAX.",   "MAGIE", "MAX."};
-    static constexpr int ROWS[] = {8, 16, 26, 34, 42, 50, 58, 66};
+    blit(c, bread, 174, 83, true);
     for (int i = 0; i < 8; ++i) label(c, 101, ROWS[i], LABELS[i], i >= 4 ? (i % 2 ? p.wood.at(6) : p.red.at(3)) : p.wood.at(3));
 }
 
@@ -118,6 +126,8 @@ void openBook(Canvas& c) {
         for (int x = r.x0 + 1; x < r.x1; ++x) shadePixel(c, x, y, p.violet, 0.3f);
     parchment(c, {r.x0 + 4, r.y0 + 3, r.x1 - 4, r.y1 - 3}, p.parchment, 77);
     label(c, 222, 18, "BEREIT:", p.wood.at(4));
+    // The longest names run to x 316, past the page's darkened edge: a strip of their own.
+    parchmentField(c, SPELL_NAME, 78);
     fillRect(c, 222, 39, 314, 39, p.wood.at(8));
     label(c, 222, 46, "KOSTEN:", p.wood.at(4));
     fillRect(c, 222, 70, 314, 70, p.wood.at(8));
@@ -125,8 +135,9 @@ void openBook(Canvas& c) {
     darkWell(c, SPELL_NUMBER);
     ironButton(c, SPELL_NEXT);
     ironButton(c, SPELL_PREVIOUS);
-    arrow(c, float(SPELL_NEXT.x0 + SPELL_NEXT.x1 + 1) / 2, float(SPELL_NEXT.y0 + SPELL_NEXT.y1 + 1) / 2, 2, 7);
-    arrow(c, float(SPELL_PREVIOUS.x0 + SPELL_PREVIOUS.x1 + 1) / 2, float(SPELL_PREVIOUS.y0 + SPELL_PREVIOUS.y1 + 1) / 2, 0, 7);
+    // Up for the button that raises the spell number, down for the one that lowers it.
+    arrow(c, float(SPELL_NEXT.x0 + SPELL_NEXT.x1 + 1) / 2, float(SPELL_NEXT.y0 + SPELL_NEXT.y1 + 1) / 2, 0, 7);
+    arrow(c, float(SPELL_PREVIOUS.x0 + SPELL_PREVIOUS.x1 + 1) / 2, float(SPELL_PREVIOUS.y0 + SPELL_PREVIOUS.y1 + 1) / 2, 2, 7);
 }
 
 }  // namespace
@@ -140,7 +151,7 @@ Canvas paintCharacterSheet(bool spellPage) {
     if (spellPage) openBook(c);
     else closedBook(c);
     darkWell(c, SHEET_STATUS);
-    brassButton(c, SHEET_CLOSE, "ZURUECK");
+    brassButton(c, SHEET_CLOSE, "ZURÜCK");
     (void)p;
     return c;
 }

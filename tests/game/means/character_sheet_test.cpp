@@ -203,4 +203,38 @@ TEST_F(SheetScreenTest, TheStatusLineRunsDownWhileTheSheetIsOpen) {
     EXPECT_EQ(worldTicks, 0);
 }
 
+// Every text on the sheet stands clear of its neighbours: a font of solid blocks shows
+// each text's whole cell, and the rows just above and below the afflictions and their
+// values hold no other text (the picture here is one flat colour).
+TEST_F(SheetScreenTest, AfflictionsStandClearOfTheValuesAroundThem) {
+    for (int c = 0; c < 256; ++c)
+        for (int row = 0; row < 8; ++row) fontBitmap[c * 8 + row] = row < 7 ? 0x1F : 0;
+    PartyMember& m = partyMembers[0];
+    m.poison = 12;
+    m.disease = 7;
+    m.maxMagicEnergy = 999;
+    m.food = 88;
+    std::map<std::string, Plane> looks;
+    ASSERT_TRUE(open(0, "at 300 move 10 100\n+300 snap sheet\n+300 rclick 10 10\n", &looks));
+    ASSERT_TRUE(looks.count("sheet"));
+    const Plane& sheet = looks["sheet"];
+    const auto text = [&](int x, int y) { return pixel(sheet, x, y) == 0 || pixel(sheet, x, y) == 255; };
+    const struct {
+        const char* what;
+        int x0, x1;   // the text's columns
+        int y;        // its first row; rows y .. y + 6
+    } texts[] = {
+        {"VERGIFTET", 100, 153, 74}, {"the poison value", 100, 111, 82},
+        {"KRANK", 160, 189, 74},     {"the disease value", 160, 165, 82},
+    };
+    for (const auto& t : texts) {
+        for (int x = t.x0; x <= t.x1; ++x) {
+            if ((x - t.x0) % 6 == 5) continue;   // between two glyphs
+            ASSERT_TRUE(text(x, t.y) && text(x, t.y + 6)) << t.what << " is not where it belongs, column " << x;
+            EXPECT_FALSE(text(x, t.y - 1)) << t.what << " touches the text above at column " << x;
+            EXPECT_FALSE(text(x, t.y + 7)) << t.what << " touches the text below at column " << x;
+        }
+    }
+}
+
 }  // namespace

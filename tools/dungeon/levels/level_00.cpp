@@ -96,7 +96,7 @@ S floor             // Morgrath's shadow
             // The deep's strongest, yet each within two frost balls: the strikes are doubled.
             {.at = mark('u'), .hitPoints = 36, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('d'), .hitPoints = 38, .missileType = FIRE_BOLT, .spriteSet = 1, .ranged = 1},
-            {.at = mark('S'), .hitPoints = 60, .missileType = 0, .spriteSet = 1, .ranged = 0},
+            {.at = mark('S'), .hitPoints = 60, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 1, .at = mark('h'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",
