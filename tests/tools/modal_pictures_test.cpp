@@ -90,7 +90,7 @@ TEST(ModalPictureTest, PicturesOverTheGameScreenUseOnlyTheSharedColours) {
 // bars, the panel and the automap in their own colours, so only the view's kit half turns.
 TEST(ModalPictureTest, HellishPaletteReddensTheViewAndKeepsTheSharedColours) {
     const Palette6 hell = hellishPalette();
-    for (const WallTheme theme : {WallTheme::Timber, WallTheme::Basalt}) {
+    for (const WallTheme theme : {WallTheme::Temple, WallTheme::Basalt}) {
         const Palette6& level = gamePalette(theme).rgb;
         for (size_t i = 0; i < size_t(GAME_SHARED_COLOURS) * 3; ++i)
             ASSERT_EQ(hell[i], level[i]) << "shared entry " << i / 3 << " changed";
