@@ -137,9 +137,18 @@ Built readBuilt(const std::string& dir) {
     return b;
 }
 
+// Texts joined by appending: GCC 12's optimiser misreads `"literal" + s + ...` chains.
+template <typename... Parts>
+std::string cat(const Parts&... parts) {
+    std::string s;
+    (s.append(parts), ...);
+    return s;
+}
+std::string num(int n) { return std::to_string(n); }
+
 std::string place(int level, int cell) {
-    return "level " + std::to_string(level) + " cell " + std::to_string(cell) + " (row " +
-           std::to_string(cell / WIDTH) + ", column " + std::to_string(cell % WIDTH) + ")";
+    return cat("level ", num(level), " cell ", num(cell), " (row ", num(cell / WIDTH), ", column ", num(cell % WIDTH),
+               ")");
 }
 
 bool onMap(int level, int cell) { return level >= 0 && level < LEVELS && cell >= 0 && cell < CELLS; }
@@ -399,7 +408,7 @@ TEST_F(DungeonTest, MonstersStandWhereMonstersMayAndNotWhereThePartyArrives) {
 TEST_F(DungeonTest, EventsSitOnCellsThatFireThemAndNameCellsOnTheMap) {
     std::set<std::pair<int, int>> seen;
     for (const Event& e : b().events) {
-        const std::string what = "event of " + place(e.level, e.cell) + ", kind " + std::to_string(e.kind);
+        const std::string what = cat("event of ", place(e.level, e.cell), ", kind ", num(e.kind));
         ASSERT_TRUE(onMap(e.level, e.cell)) << what;
         EXPECT_LT(e.kind, 20) << what;
         EXPECT_TRUE(triggersEvent(b().maps[e.level][e.cell]))
@@ -510,9 +519,9 @@ TEST_F(DungeonTest, EveryMessageAnEventShowsExistsAndFitsItsScreen) {
     int shown = 0;
     for (const Event& e : b().events)
         for (const Shown& s : messagesOf(e)) {
-            const std::string what = "event of " + place(e.level, e.cell) + ", kind " + std::to_string(e.kind);
+            const std::string what = cat("event of ", place(e.level, e.cell), ", kind ", num(e.kind));
             if (!files.count(s.file))
-                files[s.file] = readMessageFile(dataPath(b().dir, "R" + std::to_string(s.file) + ".MES"));
+                files[s.file] = readMessageFile(dataPath(b().dir, cat("R", num(s.file), ".MES")));
             const MessageFileRead& f = files[s.file];
             ASSERT_TRUE(f.present) << what << ": R" << s.file << ".MES is missing";
             // A continued message goes on with the next record, as far as the marks lead.
@@ -521,7 +530,7 @@ TEST_F(DungeonTest, EveryMessageAnEventShowsExistsAndFitsItsScreen) {
                     << what << ": R" << s.file << ".MES has no record " << m;
                 const ReadMessage& r = f.records[size_t(m)];
                 ++shown;
-                const std::string record = what + ", R" + std::to_string(s.file) + ".MES record " + std::to_string(m);
+                const std::string record = cat(what, ", R", num(s.file), ".MES record ", num(m));
                 EXPECT_FALSE(r.lines.empty() || (r.lines.size() == 1 && r.lines[0].empty())) << record << " is empty";
                 EXPECT_LE((r.lines.size() + s.screen->linesAPage - 1) / s.screen->linesAPage, s.screen->pagesAtMost)
                     << record << ": too many lines for the " << s.screen->name;
@@ -539,14 +548,14 @@ TEST_F(DungeonTest, EveryMessageAnEventShowsExistsAndFitsItsScreen) {
 // The pictures, scene pages and sounds that events load by number.
 TEST_F(DungeonTest, EveryPictureAndSoundAnEventLoadsExists) {
     for (const Event& e : b().events) {
-        const std::string what = "event of " + place(e.level, e.cell) + ", kind " + std::to_string(e.kind);
+        const std::string what = cat("event of ", place(e.level, e.cell), ", kind ", num(e.kind));
         std::vector<std::string> names;
-        if (e.kind == 7 && (e.p[0] == 5 || e.p[0] == 7)) names.push_back("RC" + std::to_string(e.p[3]) + ".QXB");
+        if (e.kind == 7 && (e.p[0] == 5 || e.p[0] == 7)) names.push_back(cat("RC", num(e.p[3]), ".QXB"));
         if (e.kind == 7 && e.p[0] == 8)
-            names.push_back((e.p[1] == 0 ? "RE" : "RP") + std::to_string(e.p[2]) + (e.p[1] == 0 ? ".QXB" : ".QXP"));
-        if (e.kind == 19) names.push_back("RC" + std::to_string(e.p[1]) + ".QXB");
-        if (e.kind == 11) names.push_back("RSC" + std::to_string(e.p[0]) + ".PEM");
-        if (e.kind == 18) names.push_back("R" + std::to_string(e.p[1]) + ".REV");
+            names.push_back(cat(e.p[1] == 0 ? "RE" : "RP", num(e.p[2]), e.p[1] == 0 ? ".QXB" : ".QXP"));
+        if (e.kind == 19) names.push_back(cat("RC", num(e.p[1]), ".QXB"));
+        if (e.kind == 11) names.push_back(cat("RSC", num(e.p[0]), ".PEM"));
+        if (e.kind == 18) names.push_back(cat("R", num(e.p[1]), ".REV"));
         if (e.kind == 16 && e.p[0] == 20) names.push_back("RHELL.PAL");
         if (e.kind == 14) names.push_back(e.p[0] == 1 ? "REXT1.PIC" : "RK001.PIC");
         if (e.kind == 5) names.push_back("RBOX9.QXB");
@@ -615,7 +624,7 @@ TEST_F(DungeonTest, EveryKeyLiesBeforeItsLock) {
         const Event& e = b().events[k];
         if (e.kind != 6 && e.kind != 9) continue;
         ++locks;
-        const std::string what = "lock of " + place(e.level, e.cell) + " on " + place(e.level, e.p[0]);
+        const std::string what = cat("lock of ", place(e.level, e.cell), " on ", place(e.level, e.p[0]));
         EXPECT_GT(e.p[1], 0) << what << ": an empty hand would open it";
         const Reach shut = reachFromStart(b(), int(k));
         if (e.kind == 9)

@@ -74,7 +74,7 @@ std::string World::write(const std::string& dirName) const {
 }
 
 Script& Script::line(const std::string& event, int gapMs) {
-    text_ += "at " + std::to_string(t_) + " " + event + "\n";
+    text_.append("at ").append(std::to_string(t_)).append(" ").append(event).append("\n");
     t_ += gapMs;
     return *this;
 }

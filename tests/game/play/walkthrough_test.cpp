@@ -298,7 +298,7 @@ TEST_F(Walkthrough, FromTheStartToTheCrownAndTheEnding) {
     for (int k = 0; k < 5; ++k) {
         int bestCount = -1;
         for (int t = 0; t < 5; ++t) {
-            const int n = wiresOnTarget(readSnap(tried, "w" + std::to_string(k) + std::to_string(t)));
+            const int n = wiresOnTarget(readSnap(tried, std::string("w").append(std::to_string(k)).append(std::to_string(t))));
             if (n > bestCount) target[size_t(k)] = t, bestCount = n;
         }
     }
