@@ -784,3 +784,37 @@ TEST_F(DungeonTest, ThePartyFileHoldsLivingMembersAndATeleportTargetOnFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The most a trap of the first level does to one member, by the game's rules: the trapped
+// chest hits every member for 25..44, the falling strike one for 25..44, a trap's missile
+// one by its type (1..6 as the missile spells, any other type 0..14).
+constexpr int CHEST_TRAP_MOST = 44, FALLING_STRIKE_MOST = 44;
+constexpr int MISSILE_MOST[] = {14, 29, 64, 99, 134, 179, 449};
+int trapMost(const Event& e) {
+    if (e.kind == 5 && e.p[0] == 2) return CHEST_TRAP_MOST;
+    if (e.kind == 16 && e.p[0] == 1) return FALLING_STRIKE_MOST;
+    if (e.kind == 4) return MISSILE_MOST[e.p[2] >= 1 && e.p[2] <= 6 ? e.p[2] : 0];
+    return 0;
+}
+
+// The first level's traps are warned of, but a party as it starts must live through any
+// one of them at full health.
+TEST_F(DungeonTest, TheFirstLevelsTrapsLeaveAFullHealthStartingPartyAlive) {
+    const Bytes party = readFileBytes(dataPath(b().dir, PARTY_FILE_NAME));
+    ASSERT_EQ(party.size(), PARTY_FILE_SIZE);
+    int weakest = 0x7FFF;
+    for (size_t k = 0; k < PARTY_SIZE; ++k)
+        weakest = std::min(weakest, int(getI16At(party, k * PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS)));
+    int traps = 0;
+    for (const Event& e : b().events) {
+        if (e.level != START_LEVEL || trapMost(e) == 0) continue;
+        ++traps;
+        EXPECT_LT(trapMost(e), weakest) << "the trap of " << place(e.level, e.cell) << ", kind " << e.kind
+                                        << ", kills a member of " << weakest << " hit points";
+    }
+    EXPECT_GT(traps, 0);
+}
+
+}  // namespace

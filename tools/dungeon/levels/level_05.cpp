@@ -13,6 +13,7 @@ namespace {
 
 constexpr int FIXED_CHANGE_GATE = 1;  // 278 becomes a closed door, 368 floor
 constexpr int16_t FACE_EAST = cell::WALL_OBJECT + EAST;
+constexpr int POISON_BOLT = 1;
 
 }  // namespace
 
@@ -111,7 +112,9 @@ G 9                 // before the stone face: marked on the automap too
             {.at = mark('H'), .kind = EVENT_MESSAGE, .p = {5, FILE, HERMIT, 1, 1, 1}},
             {.at = mark('i'), .kind = EVENT_MESSAGE, .p = {2, FILE, CHEST_INSCRIPTION}},
             {.at = mark('c'), .kind = EVENT_TAKE_OR_LEAVE, .p = {1, 55}},
-            {.at = mark('t'), .kind = EVENT_TAKE_OR_LEAVE, .p = {2, 0}},
+            // The right chest shoots a poison bolt at whoever opens it from the front: the
+            // lightest kind, since a trap this near the start must leave a fresh party alive.
+            {.at = mark('t'), .kind = EVENT_MISSILE_TRAP, .p = {mark('t'), SOUTH, POISON_BOLT, 0, 2}},
             // Yes: the old works open the wall south of the start and shut a door north of it;
             // the chain runs back into its hole, and the opening scroll is not shown again.
             {.at = mark('q'), .kind = EVENT_MESSAGE,
@@ -123,7 +126,7 @@ G 9                 // before the stone face: marked on the automap too
             {.at = mark('s'), .kind = EVENT_TOGGLE_CELL, .p = {mark('h'), cell::WALL, cell::FLOOR}},
             // A bolt down the corridor at whoever steps on the plate: the lightest kind, since
             // the corridor is the only road and a fire bolt would kill a member outright.
-            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, 1, 0, 12}},
+            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, POISON_BOLT, 0, 12}},
             // The right answer opens the face; a wrong one leaves it as it is.
             {.at = mark('R'), .kind = EVENT_RIDDLE,
              .p = {mark('R'), FACE_EAST, cell::FLOOR, riddleAnswerCode("SCHATTEN"), FILE, RIDDLE}},
