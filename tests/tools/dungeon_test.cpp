@@ -799,14 +799,22 @@ int trapMost(const Event& e) {
     return 0;
 }
 
+// A monster's strike is 10..24, doubled below level 4: the road's deep halls.
+constexpr int DEEP_STRIKE_MOST = 2 * 24;
+
+int weakestStartingMember(const Bytes& party) {
+    int weakest = 0x7FFF;
+    for (size_t k = 0; k < PARTY_SIZE; ++k)
+        weakest = std::min(weakest, int(getI16At(party, k * PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS)));
+    return weakest;
+}
+
 // The first level's traps are warned of, but a party as it starts must live through any
 // one of them at full health.
 TEST_F(DungeonTest, TheFirstLevelsTrapsLeaveAFullHealthStartingPartyAlive) {
     const Bytes party = readFileBytes(dataPath(b().dir, PARTY_FILE_NAME));
     ASSERT_EQ(party.size(), PARTY_FILE_SIZE);
-    int weakest = 0x7FFF;
-    for (size_t k = 0; k < PARTY_SIZE; ++k)
-        weakest = std::min(weakest, int(getI16At(party, k * PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS)));
+    const int weakest = weakestStartingMember(party);
     int traps = 0;
     for (const Event& e : b().events) {
         if (e.level != START_LEVEL || trapMost(e) == 0) continue;
@@ -815,6 +823,14 @@ TEST_F(DungeonTest, TheFirstLevelsTrapsLeaveAFullHealthStartingPartyAlive) {
                                         << ", kills a member of " << weakest << " hit points";
     }
     EXPECT_GT(traps, 0);
+}
+
+// However slowly the party grows, a rested member of it lives through one blow of the
+// deep halls.
+TEST_F(DungeonTest, TheStartingPartyOutlivesOneStrikeOfTheDeepHalls) {
+    const Bytes party = readFileBytes(dataPath(b().dir, PARTY_FILE_NAME));
+    ASSERT_EQ(party.size(), PARTY_FILE_SIZE);
+    EXPECT_GT(weakestStartingMember(party), DEEP_STRIKE_MOST);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void gateHallSouth(Road& r) {
     r.walk(398).read(1).changes(398, cell::FLOOR);               // the passage opened
     r.walk(428).face(EAST).fight(8000).face(SOUTH).fight(4000);  // the spiders of the hall
     r.walk(491).face(SOUTH).fight(6000).rest(40000);
-    // On the way the plate's fire bolt strikes one member for 40..99.
+    // On the way the plate's poison bolt strikes one member for 10..29.
     r.walk(504).face(EAST).useFixture().answer("SCHATTEN").changes(505, cell::FLOOR);
     r.check("WALK5B", {STONE}, {278, 505});
     r.walk(742).face(WEST).stairs();
@@ -242,13 +242,17 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
         int living = 0;
         for (const PartyMember& m : saved->partyMembers)
             living += m.hitPoints > 0;
-        std::printf("%s: level %d cell %d hit points %d %d %d\n", c.save.c_str(), saved->currentLevel,
-                    saved->partyCell, saved->partyMembers[0].hitPoints, saved->partyMembers[1].hitPoints,
-                    saved->partyMembers[2].hitPoints);
-        // The living monsters of the level (record@cell:hit points): where the next fight waits.
-        for (size_t k = 1; k < MONSTER_RECORD_COUNT; ++k) {
-            const MonsterRecord& m = saved->monsters[k];
-            if (m.level == saved->currentLevel && m.hitPoints > 0) std::printf(" %zu@%d:%d", k, m.cell, m.hitPoints);
+        std::printf("%s: level %d cell %d", c.save.c_str(), saved->currentLevel, saved->partyCell);
+        for (const PartyMember& m : saved->partyMembers)
+            std::printf(" | %d/%d hit points, level %d, %d experience", m.hitPoints, m.maxHitPoints, m.level,
+                        int(m.experience));
+        std::printf("\n");
+        // The living monsters of the level (record@cell:hit points), from the map that their
+        // moves change (the records learn their cells only when the level is left).
+        for (size_t at = 0; at < MAP_CELLS; ++at) {
+            const int16_t k = saved->monsterMap[at];
+            if (k > 0 && k < int16_t(MONSTER_RECORD_COUNT))
+                std::printf(" %d@%zu:%d", k, at, saved->monsters[size_t(k)].hitPoints);
         }
         std::printf("\n");
         EXPECT_EQ(saved->currentLevel, c.level) << c.save;
