@@ -24,11 +24,42 @@ constexpr int16_t IRON_KEY = 55, STONE = 64, BRASS_KEY = 44;
 constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35, AMULET = 20, BONE_KEY = 10;
 constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100}, ANY_CLICK{160, 100};
 
+// What comes from ahead is met with Alwine's frost and the blows of all three, then
+// a rest.
+void battle(Road& r, int casts) {
+    for (int k = 0; k < casts; ++k)
+        r.cast(1).fight(4000);
+    r.fight(4000).rest(90000);
+}
+
+// The same, then blows to every side in turn for what came up beside the party (it
+// strikes from there, out of reach of blows ahead); the party ends facing as it began.
+void battleAround(Road& r, int casts) {
+    const int16_t facing = r.facing();
+    for (int k = 0; k < casts; ++k)
+        r.cast(1).fight(3000);
+    for (int round = 0; round < 2; ++round)
+        for (int16_t d : {WEST, NORTH, EAST, SOUTH})
+            r.face(d).fight(1500);
+    r.face(facing).rest(90000);
+}
+
+// A pack coming down a corridor one by one: Alwine's and Finno's poison balls, the blows
+// of all three, then a short rest (the script waits it out even when a monster wakes the
+// party, so only once the pack is down).
+constexpr int PACK_REST_MS = 12000;
+void volley(Road& r, int rounds) {
+    for (int k = 0; k < rounds; ++k)
+        r.cast(1).cast(2).fight(1500);
+    r.fight(3000).rest(PACK_REST_MS);
+}
+
 // Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
 // the oak door and the stairs up.
 void gateHallNorth(Road& r) {
     r.walk(308).read(2);                        // the opening scroll
     r.walk(218).read(3);                        // Ansgar
+    r.pickUp().useOn(1).pickUp().useOn(2).readySpell(1).readySpell(2);  // his scrolls: poison balls
     r.walk(92).face(NORTH).openChest().take();  // the left chest: the iron key in hand
     r.face(WEST).useFixture().yes();            // the chain: the wall south opens
     r.changes(91, cell::FLOOR)
@@ -63,6 +94,8 @@ void gateHallSouth(Road& r) {
     // On the way the plate's poison bolt strikes one member for 10..29.
     r.walk(504).face(EAST).useFixture().answer("SCHATTEN").changes(505, cell::FLOOR);
     r.check("WALK5B", {STONE}, {278, 505});
+    r.walk(536).face(SOUTH);  // the pack in the way to the stairs
+    volley(r, 3);
     r.walk(742).face(WEST).stairs();
 }
 
@@ -72,40 +105,31 @@ void dwarfTunnels(Road& r) {
     r.walk(736).read(1).changes(736, cell::FLOOR);   // Borin calls
     r.walk(704).trade(3).changes(704, cell::FLOOR);  // the rune stone for the brass key
     r.walk(732).face(SOUTH).useFixture().changes(731, cell::DOOR2_OPEN);
+    r.face(WEST);  // the pack behind Borin's gate
+    volley(r, 3);
     r.walk(605).walk(575).read(1);       // the warning, as the party steps on
-    r.walk(305).walk(306).movedTo(307);  // the gust pushes the party east
+    r.face(NORTH);                       // a pack beyond the turning floor
+    volley(r, 3);
+    r.walk(305).face(EAST).fight(6000);  // the rat of the dark chamber, woken by the pack's fight
+    r.walk(306).movedTo(307);            // the gust pushes the party east
     r.check("WALK4A", {BRASS_KEY}, {731});
     r.face(NORTH).fight(12000).rest(40000);                    // the rats of the dark chamber
     r.walk(251).wait(4000).movedTo(410, NORTH);                // the glowing circle: to the lock
     r.useFixture().lock({3, 1, 2}).changes(380, cell::FLOOR);  // right, left, the middle: Borin's counsel
     r.check("WALK4B", {}, {380});
+    r.face(NORTH);  // the pack behind the lock
+    volley(r, 3);
     r.walk(170).face(NORTH);
 }
 
 // The rest of level 4 once the board is solved: the corridor to the stairs down.
 void toLevelThree(Road& r) {
+    r.face(NORTH);  // the last pack comes round the corner through the board's gap
+    volley(r, 3);
+    r.walk(110).face(WEST);
+    volley(r, 2);
     r.walk(95).face(WEST).stairs();
     r.check("WALK3A", {BRASS_KEY, STONE});
-}
-
-// What comes from ahead is met with Alwine's frost and the blows of all three, then
-// a rest.
-void battle(Road& r, int casts) {
-    for (int k = 0; k < casts; ++k)
-        r.cast(1).fight(4000);
-    r.fight(4000).rest(90000);
-}
-
-// The same, then blows to every side in turn for what came up beside the party (it
-// strikes from there, out of reach of blows ahead); the party ends facing as it began.
-void battleAround(Road& r, int casts) {
-    const int16_t facing = r.facing();
-    for (int k = 0; k < casts; ++k)
-        r.cast(1).fight(3000);
-    for (int round = 0; round < 2; ++round)
-        for (int16_t d : {WEST, NORTH, EAST, SOUTH})
-            r.face(d).fight(1500);
-    r.face(facing).rest(90000);
 }
 
 // Level 3, the drowned galleries: the bats of the flooded hall, the dead adventurer's key,

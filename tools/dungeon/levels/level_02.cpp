@@ -101,7 +101,7 @@ r floor             // wraiths that throw bolts
 )",
         .monsters = {
             // Bats strike at once and often: their hit points must fall to the first blows.
-            {.at = mark('b'), .hitPoints = 16, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            {.at = mark('b'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('r'), .hitPoints = 38, .missileType = BOLT, .spriteSet = 1, .ranged = 1},
         },
         .items = {

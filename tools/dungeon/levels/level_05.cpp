@@ -43,10 +43,10 @@ LevelSource level5() {
 ####...........P......M.GR.###
 ####....f..g.#############.###
 ##########################.###
-##########################.###
-##########################.###
-##########################.###
-##########################.###
+##########################e###
+##########################e###
+##########################e###
+##########################e###
 ##########################.###
 #####################vD....###
 ##############################
@@ -57,7 +57,7 @@ LevelSource level5() {
 )",
         .legend = R"(
 S arrival-event     // the opening scroll
-H arrival-event     // the hermit, once
+H arrival-event     // the hermit, once; he leaves two scrolls of poison balls
 c object            // the chest with the iron key
 t object            // the trapped chest
 q wall-object-b west // the chain: a question
@@ -78,6 +78,7 @@ p poison-trap
 f floor             // food
 m floor             // a giant spider
 g floor             // a swarm of rats
+e floor             // a pack of rats in the way to the stairs
 P plate             // fires the trap's bolt
 M floor             // where the bolt starts
 R wall-object east  // the stone face with the riddle
@@ -90,6 +91,9 @@ G 9                 // before the stone face: marked on the automap too
             {.at = mark('m'), .hitPoints = 15, .missileType = 0, .spriteSet = 1, .ranged = 0},
             {.at = mark('g'), .hitPoints = 15, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('d'), .hitPoints = 12, .missileType = 1, .spriteSet = 1, .ranged = 1},
+            // Packs that fall to a poison ball or two: the gate hall's blows are light, and
+            // every hit of a missile is experience for all three.
+            {.at = mark('e'), .hitPoints = 30, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 51, .at = mark('f'), .icon = icon::APPLE, .name = "APFEL",
@@ -103,6 +107,11 @@ G 9                 // before the stone face: marked on the automap too
             // In the left chest until the party takes it.
             {.number = 55, .at = nowhere(), .icon = icon::IRON_KEY, .name = "EISENSCHLUESSEL",
              .itemClass = item_class::NONE, .value = 0},
+            // The hermit's gift to the two of the party who have magic.
+            {.number = 57, .at = mark('H'), .icon = icon::scrollOfSpell(1), .name = "SPRUCHROLLE",
+             .itemClass = item_class::SCROLL, .value = 1},
+            {.number = 58, .at = mark('H'), .icon = icon::scrollOfSpell(1), .name = "SPRUCHROLLE",
+             .itemClass = item_class::SCROLL, .value = 1},
             {.number = 56, .at = mark('d'), .icon = icon::scrollOfSpell(7), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 7},
         },
