@@ -60,6 +60,8 @@ void gateHallNorth(Road& r) {
     r.walk(308).read(2);                        // the opening scroll
     r.walk(218).read(3);                        // Ansgar
     r.pickUp().useOn(1).pickUp().useOn(2).readySpell(1).readySpell(2);  // his scrolls: poison balls
+    r.walk(128).face(WEST);                     // the pack by the chests
+    volley(r, 2);
     r.walk(92).face(NORTH).openChest().take();  // the left chest: the iron key in hand
     r.face(WEST).useFixture().yes();            // the chain: the wall south opens
     r.changes(91, cell::FLOOR)
@@ -76,6 +78,8 @@ void runeTemple(Road& r) {
     r.walk(136).read(1).changes(136, cell::FLOOR);  // the welcome
     r.walk(138).face(NORTH).useFixture().read(1).changes(108, cell::FLOOR).changes(78, cell::FLOOR);
     r.walk(50).pickUp();                                           // the plain stone in hand
+    r.walk(139).face(EAST);                                        // the gallery's pack
+    volley(r, 3);
     r.walk(258).face(NORTH).useSwitch();                           // flip
     r.walk(260).face(NORTH).useSwitch().useSwitch();               // turn, turn
     r.walk(262).face(NORTH).useLever().changes(350, cell::FLOOR);  // the gate of runes opens
@@ -90,7 +94,7 @@ void gateHallSouth(Road& r) {
     r.walk(248).face(SOUTH).openDoor();
     r.walk(398).read(1).changes(398, cell::FLOOR);               // the passage opened
     r.walk(428).face(EAST).fight(8000).face(SOUTH).fight(4000);  // the spiders of the hall
-    r.walk(491).face(SOUTH).fight(6000).rest(40000);
+    battleAround(r, 2);  // and what came beside
     // On the way the plate's poison bolt strikes one member for 10..29.
     r.walk(504).face(EAST).useFixture().answer("SCHATTEN").changes(505, cell::FLOOR);
     r.check("WALK5B", {STONE}, {278, 505});

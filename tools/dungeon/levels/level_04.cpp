@@ -51,7 +51,7 @@ LevelSource level4() {
 #####.########################
 #####.########################
 #####.########t###############
-#####..zzzz2.f..g..e..^#######
+#####..zz..2.f..g..e..^#######
 ############k#################
 ##############################
 ##############################
@@ -85,8 +85,8 @@ p floor             // a potion
         .monsters = {
             {.at = mark('m'), .hitPoints = 27, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('r'), .hitPoints = 20, .missileType = 1, .spriteSet = 1, .ranged = 1},
-            // Each falls to a poison ball or two: many, for the experience of all three.
-            {.at = mark('z'), .hitPoints = 30, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            // Each falls to a poison ball: many, for the experience of all three.
+            {.at = mark('z'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 41, .at = mark('f'), .icon = icon::BREAD, .name = "BROT",

@@ -28,7 +28,7 @@ LevelSource level5() {
 ##############################
 ##c.t#########################
 #q...i#####k#w.###############
-##........y.L.U^##############
+##.eee....y.L.U^##############
 ########.####W.n##############
 ########.####F################
 ########H#####################
@@ -78,7 +78,7 @@ p poison-trap
 f floor             // food
 m floor             // a giant spider
 g floor             // a swarm of rats
-e floor             // a pack of rats in the way to the stairs
+e floor             // packs of rats: by the chests, in the way to the stairs
 P plate             // fires the trap's bolt
 M floor             // where the bolt starts
 R wall-object east  // the stone face with the riddle
@@ -91,9 +91,9 @@ G 9                 // before the stone face: marked on the automap too
             {.at = mark('m'), .hitPoints = 15, .missileType = 0, .spriteSet = 1, .ranged = 0},
             {.at = mark('g'), .hitPoints = 15, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('d'), .hitPoints = 12, .missileType = 1, .spriteSet = 1, .ranged = 1},
-            // Packs that fall to a poison ball or two: the gate hall's blows are light, and
+            // Packs that fall to a poison ball each: the gate hall's blows are light, and
             // every hit of a missile is experience for all three.
-            {.at = mark('e'), .hitPoints = 30, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            {.at = mark('e'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 51, .at = mark('f'), .icon = icon::APPLE, .name = "APFEL",
