@@ -21,6 +21,7 @@ struct RoadCheck {
     int16_t cell;
     std::vector<int16_t> carried;  // item records the party has
     std::vector<int16_t> opened;   // cells of this level an event has opened
+    int memberLevel = 1;           // the experience level every member has reached at least
 };
 
 class Road {
@@ -73,6 +74,8 @@ public:
     // The options box's save, with the place, the items and the opened cells to find in it.
     Road& check(const std::string& saveName, std::vector<int16_t> carried = {},
                 std::vector<int16_t> opened = {});
+    // From here on every check's save finds each member at least at this experience level.
+    Road& membersAtLeast(int level);
     Road& wait(int ms);
 
     Script& script() { return s_; }
@@ -96,6 +99,7 @@ private:
     int16_t facing_ = NORTH;
     int stepNo_ = 0;
     bool loaded_ = false;
+    int memberLevel_ = 1;
     std::vector<RoadCheck> checks_;
 };
 

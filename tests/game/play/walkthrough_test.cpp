@@ -78,8 +78,10 @@ void runeTemple(Road& r) {
     r.walk(136).read(1).changes(136, cell::FLOOR);  // the welcome
     r.walk(138).face(NORTH).useFixture().read(1).changes(108, cell::FLOOR).changes(78, cell::FLOOR);
     r.walk(50).pickUp();                                           // the plain stone in hand
-    r.walk(139).face(EAST);                                        // the gallery's pack
+    r.walk(139).face(EAST);                                        // the galleries' packs
     volley(r, 3);
+    r.walk(146).face(SOUTH);
+    volley(r, 2);
     r.walk(258).face(NORTH).useSwitch();                           // flip
     r.walk(260).face(NORTH).useSwitch().useSwitch();               // turn, turn
     r.walk(262).face(NORTH).useLever().changes(350, cell::FLOOR);  // the gate of runes opens
@@ -156,11 +158,14 @@ void drownedGalleries(Road& r) {
     r.check("WALK3C", {SILVER_KEY}, {289});
     // The frost scroll: Alwine learns it, makes it ready and meets the wraiths with it.
     r.walk(173).face(NORTH).openChest().take().useOn(1).readySpell(1);
-    r.face(SOUTH).fight(6000).cast(1).fight(4000).cast(1).fight(4000).cast(1).fight(4000).rest(90000);
+    r.face(SOUTH);
+    volley(r, 4);
     r.walk(593).face(SOUTH).useFixture().answer("ECHO").changes(623, cell::FLOOR);
     r.check("WALK3D", {FROST_SCROLL}, {623});
+    // The packs of the upper halls and the galleries' fights have made every member
+    // stronger before the chasm.
     r.walk(806).face(WEST).stairs();
-    r.check("WALK2A");
+    r.membersAtLeast(2).check("WALK2A");
 }
 
 // Level 2, the chasm of the wraiths: the amulet from the crypt, Sigrun's trade, the bridge,
@@ -286,6 +291,8 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
         EXPECT_EQ(saved->currentLevel, c.level) << c.save;
         EXPECT_EQ(saved->partyCell, c.cell) << c.save;
         EXPECT_GT(living, 0) << c.save;
+        for (const PartyMember& m : saved->partyMembers)
+            EXPECT_GE(int(m.level), c.memberLevel) << c.save << ": " << m.name;
         for (int16_t item : c.carried)
             EXPECT_EQ(saved->items[item].cell, CARRIED_CELL) << c.save << ": item " << item;
         for (int16_t cellNo : c.opened)

@@ -30,9 +30,9 @@ LevelSource level6() {
 ##################I###########
 ##############v.y.....zzz..###
 ##########################.###
-##########################.###
-##################s#u#l###.###
-########O########.....c....###
+##########################z###
+##################s#u#l###z###
+########O########.....c...z###
 ########.########..1234..T####
 ########........+........#####
 ########.###########G#########
@@ -77,7 +77,7 @@ A scene-object      // the altar
 W picture-b north   // the glowing rune stone
 m floor             // melee monsters
 r floor             // ranged monsters
-z floor             // a pack of rats in the temple's gallery
+z floor             // packs of rats in the temple's galleries
 f floor             // food
 a floor             // armour
 h floor             // a potion
