@@ -834,3 +834,90 @@ TEST_F(DungeonTest, TheStartingPartyOutlivesOneStrikeOfTheDeepHalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The crown hall's road as its level describes it, corner by corner: in through the bone
+// gate, west along the hall's south side, north up to the crown's door and on to the crown.
+constexpr int CROWN_LEVEL = 0;
+constexpr int CROWN_ROAD_CORNERS[] = {532, 442, 433, 193, 73};
+constexpr int CROWN_DOOR_CELL = 163;
+
+struct RoadStep {
+    int cell, facing;  // facing as a step: -1, -30, 1 or 30
+};
+std::vector<RoadStep> crownRoad() {
+    std::vector<RoadStep> road;
+    for (size_t k = 0; k + 1 < std::size(CROWN_ROAD_CORNERS); ++k) {
+        const int from = CROWN_ROAD_CORNERS[k], to = CROWN_ROAD_CORNERS[k + 1];
+        const int step = from / WIDTH == to / WIDTH ? (to > from ? 1 : -1) : (to > from ? WIDTH : -WIDTH);
+        for (int c = from; c != to; c += step) road.push_back({c, step});
+    }
+    road.push_back({CROWN_ROAD_CORNERS[std::size(CROWN_ROAD_CORNERS) - 1], -WIDTH});
+    return road;
+}
+
+// The cells around a party on `cell` facing `facing` where a monster moves: four ahead to
+// three behind and two to either side, and five ahead; not the party's own cell nor the
+// two corners four ahead and three aside, from which no move leads.
+bool inView(int cell, int facing, int monster) {
+    const int right = facing == -WIDTH ? 1 : facing == WIDTH ? -1 : facing == 1 ? WIDTH : -WIDTH;
+    for (int ahead = -3; ahead <= 5; ++ahead)
+        for (int side = -2; side <= 2; ++side) {
+            if ((ahead == 5 && side != 0) || (ahead == 0 && side == 0)) continue;
+            const int c = cell + ahead * facing + side * right;
+            if (c == monster && std::abs(c % WIDTH - (cell % WIDTH)) <= 5) return true;
+        }
+    return false;
+}
+
+// Morgrath's guard: every monster in the hall behind the bone gate wakes as the party
+// goes its way to the crown, and has a way to it.
+TEST_F(DungeonTest, TheCrownHallsGuardMeetsThePartyOnItsWayToTheCrown) {
+    const auto& map = b().maps[CROWN_LEVEL];
+    const std::vector<RoadStep> road = crownRoad();
+    for (const RoadStep& s : road)
+        ASSERT_TRUE(partyPassesDoorsOpen(map[s.cell]) || map[s.cell] == 140 || map[s.cell] == 141)
+            << "the road crosses " << place(CROWN_LEVEL, s.cell);
+    // The hall: what the party reaches from the gate without going back through it.
+    std::set<int> hall;
+    std::vector<int> todo = {CROWN_ROAD_CORNERS[1]};
+    while (!todo.empty()) {
+        const int c = todo.back();
+        todo.pop_back();
+        if (!hall.insert(c).second) continue;
+        for (int step : STEPS) {
+            const int n = c + step;
+            if (n >= 0 && n < CELLS && n != CROWN_ROAD_CORNERS[0] && partyPassesDoorsOpen(map[n])) todo.push_back(n);
+        }
+    }
+    int guards = 0;
+    for (size_t k = 1; k < b().monsters.size(); ++k) {
+        const data_set::MonsterRecord& m = b().monsters[k];
+        if (m.level != CROWN_LEVEL || m.hitPoints <= 0 || !hall.count(m.cell)) continue;
+        ++guards;
+        const std::string what = cat("monster ", num(int(k)), " on ", place(m.level, m.cell));
+        bool wakes = false;
+        for (const RoadStep& s : road) {
+            if (s.cell == CROWN_DOOR_CELL) break;
+            wakes = wakes || inView(s.cell, s.facing, m.cell);
+        }
+        EXPECT_TRUE(wakes) << what << " sleeps while the party passes";
+        // A way on floor monsters cross to a cell of the road.
+        std::set<int> seen;
+        std::vector<int> from = {m.cell};
+        bool reaches = false;
+        while (!from.empty() && !reaches) {
+            const int c = from.back();
+            from.pop_back();
+            if (!seen.insert(c).second) continue;
+            for (const RoadStep& s : road) reaches = reaches || s.cell == c;
+            for (int step : STEPS)
+                if (c + step >= 0 && c + step < CELLS && monsterStands(map[c + step])) from.push_back(c + step);
+        }
+        EXPECT_TRUE(reaches) << what << " has no way to the road";
+    }
+    EXPECT_GT(guards, 0) << "Morgrath has no guard";
+}
+
+}  // namespace

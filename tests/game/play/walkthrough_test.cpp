@@ -54,6 +54,18 @@ void volley(Road& r, int rounds) {
     r.fight(3000).rest(PACK_REST_MS);
 }
 
+// Guards that come from ahead and from the sides: both casters shoot ahead, all three
+// strike, then blows to every side in turn; a rest once all is quiet.
+void stand(Road& r, int rounds) {
+    const int16_t facing = r.facing();
+    for (int k = 0; k < rounds; ++k)
+        r.cast(1).cast(2).fight(1500);
+    for (int round = 0; round < 2; ++round)
+        for (int16_t d : {WEST, NORTH, EAST, SOUTH})
+            r.face(d).fight(1500);
+    r.face(facing).rest(PACK_REST_MS);
+}
+
 // Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
 // the oak door and the stairs up.
 void gateHallNorth(Road& r) {
@@ -207,22 +219,25 @@ void cultHalls(Road& r) {
     r.walk(777).face(WEST).stairs().check("WALK0A", {BONE_KEY});
 }
 
-// Level 0, the crown hall: the bone gate, Morgrath and his guard, the crown.
+// Level 0, the crown hall: the bone gate, Morgrath and his guard, the crown. The hall
+// between its corners is where his guard waits.
+constexpr std::array<int16_t, 2> CROWN_HALL_CORNERS = {188, 446};
 void crownHall(Road& r) {
     r.walk(775).read(1).changes(775, cell::FLOOR);  // the welcome
     r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("WALK0B", {}, {532});
     r.walk(502).read(1).changes(502, cell::FLOOR);  // Morgrath rises
     r.walk(472).read(3).changes(472, cell::FLOOR);  // he speaks
-    // His guard comes across the hall: met on its south wall, ahead and to the side.
+    // His guard wakes: two cultists come along the hall's south side, then his shadow and
+    // a demon down the way to the crown.
     r.walk(442).face(WEST);
-    battleAround(r, 2);
-    r.walk(433).face(WEST);
-    battleAround(r, 2);
-    r.face(NORTH);
-    battleAround(r, 2);
+    stand(r, 3);
+    r.check("GUARDS1");
+    r.walk(433).face(NORTH);
+    stand(r, 4);
+    r.clearOfMonsters(CROWN_HALL_CORNERS).check("GUARDS2");
     r.walk(193).face(NORTH).openDoor().wait(2500);
     r.walk(133).read(1).changes(133, cell::FLOOR);  // the crown on its pedestal
-    r.walk(73).check("WALK0C", {}, {163}).snap("beforeCrown");
+    r.walk(73).clearOfMonsters(CROWN_HALL_CORNERS).check("WALK0C", {}, {163}).snap("beforeCrown");
 }
 
 // The crown taken up: the ending's pictures, each waiting for a click, then the program
@@ -293,6 +308,13 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
         EXPECT_GT(living, 0) << c.save;
         for (const PartyMember& m : saved->partyMembers)
             EXPECT_GE(int(m.level), c.memberLevel) << c.save << ": " << m.name;
+        if (c.clearArea[0] >= 0)
+            for (size_t at = 0; at < MAP_CELLS; ++at) {
+                const int row = int(at) / 30, column = int(at) % 30;
+                const bool inside = row >= c.clearArea[0] / 30 && row <= c.clearArea[1] / 30 &&
+                                    column >= c.clearArea[0] % 30 && column <= c.clearArea[1] % 30;
+                EXPECT_FALSE(inside && saved->monsterMap[at] > 0) << c.save << ": a monster lives on " << at;
+            }
         for (int16_t item : c.carried)
             EXPECT_EQ(saved->items[item].cell, CARRIED_CELL) << c.save << ": item " << item;
         for (int16_t cellNo : c.opened)

@@ -10,6 +10,8 @@
 // 532, 502 (Morgrath rises) and 472 (he speaks) to 442 in the hall; west along row 14 to
 // 433, north up column 13 to 193; face north and open the door 163; north through 163,
 // 133 (the crown on its pedestal) and 103 to 73 and pick up the crown.
+// His guard waits where the party's coming wakes it: two cultists ahead along the hall's
+// south side, his shadow and a demon in the way north to the door.
 // Aside: the false wall 277 (potions), the west hall through 732 (a plate whose bolt
 // flies from 732; the great helm, the gauntlets, the well 546 that opens on the war
 // hammer at 516).
@@ -43,14 +45,14 @@ LevelSource level0() {
 ###########..E..##############
 #############=################
 ########...................###
-########....u..S..........d###
+########...................###
 ########..#.....#...#...#..###
-###....%...................###
-###.z..#...................###
+###....%.....S.............###
+###.z..#....d..............###
 ###..x.#...................###
-########..#.....#...#...#..###
-########...u...............###
-########..............C....###
+########..#.....#..u#...#..###
+########...................###
+########..........u...C....###
 ######################B#######
 ######################A#######
 ######n###############K#######
