@@ -183,6 +183,8 @@ void drownedGalleries(Road& r) {
 // Level 2, the chasm of the wraiths: the amulet from the crypt, Sigrun's trade, the bridge,
 // the lever of the gate.
 void wraithChasm(Road& r) {
+    r.walk(799).face(NORTH);  // a swarm of bats in the way north
+    volley(r, 2);
     r.walk(589).walk(587).face(WEST).openDoor().wait(1500);
     r.walk(585).changes(585, cell::FLOOR);                      // the crypt's sound
     r.walk(584).read(1).changes(584, cell::FLOOR).face(WEST);   // its sight

@@ -63,9 +63,9 @@ LevelSource level2() {
 #b.P..##...b....######X#######
 #.....##......cw=......#######
 #p...r##...r....###.##########
-#.....##........###.##########
-########.A....r.###.##########
-########......e.###.##########
+#.....##........###b##########
+########.A....r.###b##########
+########......e.###b##########
 ###########%#######.##########
 ###########z#######.##########
 ###################.......^###
@@ -96,7 +96,7 @@ f floor             // food
 h floor             // a potion
 z floor             // a magic potion behind the false wall
 q floor             // a flask
-b floor             // bats
+b floor             // bats: in the crypt, a swarm in the way north
 r floor             // wraiths that throw bolts
 )",
         .monsters = {
