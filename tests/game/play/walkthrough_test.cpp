@@ -226,6 +226,8 @@ void cultHalls(Road& r) {
 constexpr std::array<int16_t, 2> CROWN_HALL_CORNERS = {188, 446};
 void crownHall(Road& r) {
     r.walk(775).read(1).changes(775, cell::FLOOR);  // the welcome
+    r.walk(772).face(NORTH);  // acolytes in the way north
+    volley(r, 3);
     r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("WALK0B", {}, {532});
     r.walk(502).read(1).changes(502, cell::FLOOR);  // Morgrath rises
     r.walk(472).read(3).changes(472, cell::FLOOR);  // he speaks

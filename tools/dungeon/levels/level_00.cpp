@@ -58,9 +58,9 @@ LevelSource level0() {
 ######n###############K#######
 ######w##############k.#######
 #q........d.##########.#######
-#.......u...##########.#######
-#...h.......##########.#######
-#.....u.....##########.#######
+#.......u...##########m#######
+#...h.......##########m#######
+#.....u.....##########m#######
 #..t........#######...j.....##
 #...u.......M....P..........##
 #...........#######......W.^##
@@ -93,12 +93,15 @@ q floor             // a flask
 u floor             // cultists
 d floor             // demons that throw fire
 S floor             // Morgrath's shadow
+m floor             // acolytes in the way north to the gate
 )",
         .monsters = {
             // The deep's strongest, yet each within two frost balls: the strikes are doubled.
             {.at = mark('u'), .hitPoints = 36, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('d'), .hitPoints = 38, .missileType = FIRE_BOLT, .spriteSet = 1, .ranged = 1},
             {.at = mark('S'), .hitPoints = 60, .missileType = 0, .spriteSet = 1, .ranged = 0},
+            // Acolytes that fall to one ball each, for the experience of all three.
+            {.at = mark('m'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 1, .at = mark('h'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",
