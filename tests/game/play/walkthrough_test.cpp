@@ -228,6 +228,8 @@ void crownHall(Road& r) {
     r.walk(775).read(1).changes(775, cell::FLOOR);  // the welcome
     r.walk(772).face(NORTH);  // acolytes in the way north
     volley(r, 3);
+    r.walk(712).face(NORTH);
+    volley(r, 2);
     r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("WALK0B", {}, {532});
     r.walk(502).read(1).changes(502, cell::FLOOR);  // Morgrath rises
     r.walk(472).read(3).changes(472, cell::FLOOR);  // he speaks
