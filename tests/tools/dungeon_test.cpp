@@ -812,3 +812,140 @@ TEST_F(DungeonTest, ThePartyFileHoldsLivingMembersAndATeleportTargetOnFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The most a trap of the first level does to one member, by the game's rules: the trapped
+// chest hits every member for 25..44, the falling strike one for 25..44, a trap's missile
+// one by its type (1..6 as the missile spells, any other type 0..14).
+constexpr int CHEST_TRAP_MOST = 44, FALLING_STRIKE_MOST = 44;
+constexpr int MISSILE_MOST[] = {14, 29, 64, 99, 134, 179, 449};
+int trapMost(const Event& e) {
+    if (e.kind == 5 && e.p[0] == 2) return CHEST_TRAP_MOST;
+    if (e.kind == 16 && e.p[0] == 1) return FALLING_STRIKE_MOST;
+    if (e.kind == 4) return MISSILE_MOST[e.p[2] >= 1 && e.p[2] <= 6 ? e.p[2] : 0];
+    return 0;
+}
+
+// A monster's strike is 10..24, doubled below level 4: the road's deep halls.
+constexpr int DEEP_STRIKE_MOST = 2 * 24;
+
+int weakestStartingMember(const Bytes& party) {
+    int weakest = 0x7FFF;
+    for (size_t k = 0; k < PARTY_SIZE; ++k)
+        weakest = std::min(weakest, int(getI16At(party, k * PARTY_MEMBER_SIZE + party_offset::MAX_HIT_POINTS)));
+    return weakest;
+}
+
+// The first level's traps are warned of, but a party as it starts must live through any
+// one of them at full health.
+TEST_F(DungeonTest, TheFirstLevelsTrapsLeaveAFullHealthStartingPartyAlive) {
+    const Bytes party = readFileBytes(dataPath(b().dir, PARTY_FILE_NAME));
+    ASSERT_EQ(party.size(), PARTY_FILE_SIZE);
+    const int weakest = weakestStartingMember(party);
+    int traps = 0;
+    for (const Event& e : b().events) {
+        if (e.level != START_LEVEL || trapMost(e) == 0) continue;
+        ++traps;
+        EXPECT_LT(trapMost(e), weakest) << "the trap of " << place(e.level, e.cell) << ", kind " << e.kind
+                                        << ", kills a member of " << weakest << " hit points";
+    }
+    EXPECT_GT(traps, 0);
+}
+
+// However slowly the party grows, a rested member of it lives through one blow of the
+// deep halls.
+TEST_F(DungeonTest, TheStartingPartyOutlivesOneStrikeOfTheDeepHalls) {
+    const Bytes party = readFileBytes(dataPath(b().dir, PARTY_FILE_NAME));
+    ASSERT_EQ(party.size(), PARTY_FILE_SIZE);
+    EXPECT_GT(weakestStartingMember(party), DEEP_STRIKE_MOST);
+}
+
+}  // namespace
+
+namespace {
+
+// The crown hall's road as its level describes it, corner by corner: in through the bone
+// gate, west along the hall's south side, north up to the crown's door and on to the crown.
+constexpr int CROWN_LEVEL = 0;
+constexpr int CROWN_ROAD_CORNERS[] = {532, 442, 433, 193, 73};
+constexpr int CROWN_DOOR_CELL = 163;
+
+struct RoadStep {
+    int cell, facing;  // facing as a step: -1, -30, 1 or 30
+};
+std::vector<RoadStep> crownRoad() {
+    std::vector<RoadStep> road;
+    for (size_t k = 0; k + 1 < std::size(CROWN_ROAD_CORNERS); ++k) {
+        const int from = CROWN_ROAD_CORNERS[k], to = CROWN_ROAD_CORNERS[k + 1];
+        const int step = from / WIDTH == to / WIDTH ? (to > from ? 1 : -1) : (to > from ? WIDTH : -WIDTH);
+        for (int c = from; c != to; c += step) road.push_back({c, step});
+    }
+    road.push_back({CROWN_ROAD_CORNERS[std::size(CROWN_ROAD_CORNERS) - 1], -WIDTH});
+    return road;
+}
+
+// The cells around a party on `cell` facing `facing` where a monster moves: four ahead to
+// three behind and two to either side, and five ahead; not the party's own cell nor the
+// two corners four ahead and three aside, from which no move leads.
+bool inView(int cell, int facing, int monster) {
+    const int right = facing == -WIDTH ? 1 : facing == WIDTH ? -1 : facing == 1 ? WIDTH : -WIDTH;
+    for (int ahead = -3; ahead <= 5; ++ahead)
+        for (int side = -2; side <= 2; ++side) {
+            if ((ahead == 5 && side != 0) || (ahead == 0 && side == 0)) continue;
+            const int c = cell + ahead * facing + side * right;
+            if (c == monster && std::abs(c % WIDTH - (cell % WIDTH)) <= 5) return true;
+        }
+    return false;
+}
+
+// Morgrath's guard: every monster in the hall behind the bone gate wakes as the party
+// goes its way to the crown, and has a way to it.
+TEST_F(DungeonTest, TheCrownHallsGuardMeetsThePartyOnItsWayToTheCrown) {
+    const auto& map = b().maps[CROWN_LEVEL];
+    const std::vector<RoadStep> road = crownRoad();
+    for (const RoadStep& s : road)
+        ASSERT_TRUE(partyPassesDoorsOpen(map[s.cell]) || map[s.cell] == 140 || map[s.cell] == 141)
+            << "the road crosses " << place(CROWN_LEVEL, s.cell);
+    // The hall: what the party reaches from the gate without going back through it.
+    std::set<int> hall;
+    std::vector<int> todo = {CROWN_ROAD_CORNERS[1]};
+    while (!todo.empty()) {
+        const int c = todo.back();
+        todo.pop_back();
+        if (!hall.insert(c).second) continue;
+        for (int step : STEPS) {
+            const int n = c + step;
+            if (n >= 0 && n < CELLS && n != CROWN_ROAD_CORNERS[0] && partyPassesDoorsOpen(map[n])) todo.push_back(n);
+        }
+    }
+    int guards = 0;
+    for (size_t k = 1; k < b().monsters.size(); ++k) {
+        const data_set::MonsterRecord& m = b().monsters[k];
+        if (m.level != CROWN_LEVEL || m.hitPoints <= 0 || !hall.count(m.cell)) continue;
+        ++guards;
+        const std::string what = cat("monster ", num(int(k)), " on ", place(m.level, m.cell));
+        bool wakes = false;
+        for (const RoadStep& s : road) {
+            if (s.cell == CROWN_DOOR_CELL) break;
+            wakes = wakes || inView(s.cell, s.facing, m.cell);
+        }
+        EXPECT_TRUE(wakes) << what << " sleeps while the party passes";
+        // A way on floor monsters cross to a cell of the road.
+        std::set<int> seen;
+        std::vector<int> from = {m.cell};
+        bool reaches = false;
+        while (!from.empty() && !reaches) {
+            const int c = from.back();
+            from.pop_back();
+            if (!seen.insert(c).second) continue;
+            for (const RoadStep& s : road) reaches = reaches || s.cell == c;
+            for (int step : STEPS)
+                if (c + step >= 0 && c + step < CELLS && monsterStands(map[c + step])) from.push_back(c + step);
+        }
+        EXPECT_TRUE(reaches) << what << " has no way to the road";
+    }
+    EXPECT_GT(guards, 0) << "Morgrath has no guard";
+}
+
+}  // namespace

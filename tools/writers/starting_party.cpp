@@ -32,9 +32,9 @@ PartyMember member(uint8_t gender, const char* name, uint8_t portrait, uint8_t s
 Party startingParty() {
     // Values within what the creator's roll gives (hit points 20..64, magic 30..99).
     return {
-        member(1, "GRIMBART", 0, 13, 58, 34),
-        member(0, "ALWINE", 1, 14, 34, 88),
-        member(1, "FINNO", 2, 15, 46, 55),
+        member(1, "GRIMBART", 0, 13, 64, 34),
+        member(0, "ALWINE", 1, 14, 56, 88),
+        member(1, "FINNO", 2, 15, 60, 55),
     };
 }
 

@@ -357,7 +357,18 @@ Road& Road::snap(const std::string& name) {
 
 Road& Road::check(const std::string& saveName, std::vector<int16_t> carried, std::vector<int16_t> opened) {
     s_.save(saveName);
-    checks_.push_back({saveName, level_, cell_, std::move(carried), std::move(opened)});
+    checks_.push_back({saveName, level_, cell_, std::move(carried), std::move(opened), memberLevel_, clearArea_});
+    clearArea_ = {-1, -1};
+    return *this;
+}
+
+Road& Road::clearOfMonsters(const std::array<int16_t, 2>& corners) {
+    clearArea_ = corners;
+    return *this;
+}
+
+Road& Road::membersAtLeast(int level) {
+    memberLevel_ = level;
     return *this;
 }
 

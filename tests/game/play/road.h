@@ -21,6 +21,8 @@ struct RoadCheck {
     int16_t cell;
     std::vector<int16_t> carried;  // item records the party has
     std::vector<int16_t> opened;   // cells of this level an event has opened
+    int memberLevel = 1;           // the experience level every member has reached at least
+    std::array<int16_t, 2> clearArea = {-1, -1};  // corner cells of a rectangle where no monster lives
 };
 
 class Road {
@@ -73,6 +75,10 @@ public:
     // The options box's save, with the place, the items and the opened cells to find in it.
     Road& check(const std::string& saveName, std::vector<int16_t> carried = {},
                 std::vector<int16_t> opened = {});
+    // From here on every check's save finds each member at least at this experience level.
+    Road& membersAtLeast(int level);
+    // The next check's save finds no living monster between these corner cells.
+    Road& clearOfMonsters(const std::array<int16_t, 2>& corners);
     Road& wait(int ms);
 
     Script& script() { return s_; }
@@ -96,6 +102,8 @@ private:
     int16_t facing_ = NORTH;
     int stepNo_ = 0;
     bool loaded_ = false;
+    int memberLevel_ = 1;
+    std::array<int16_t, 2> clearArea_ = {-1, -1};
     std::vector<RoadCheck> checks_;
 };
 

@@ -24,70 +24,6 @@ constexpr int16_t IRON_KEY = 55, STONE = 64, BRASS_KEY = 44;
 constexpr int16_t SILVER_KEY = 30, FROST_SCROLL = 35, AMULET = 20, BONE_KEY = 10;
 constexpr Point MUSIC_FIELD{150, 45}, CLOSE_FIELD{50, 100}, ANY_CLICK{160, 100};
 
-// Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
-// the oak door and the stairs up.
-void gateHallNorth(Road& r) {
-    r.walk(308).read(2);                        // the opening scroll
-    r.walk(218).read(3);                        // Ansgar
-    r.walk(92).face(NORTH).openChest().take();  // the left chest: the iron key in hand
-    r.face(WEST).useFixture().yes();            // the chain: the wall south opens
-    r.changes(91, cell::FLOOR)
-        .changes(308, cell::FLOOR)
-        .changes(278, cell::DOOR1_CLOSED)
-        .changes(368, cell::FLOOR);
-    r.walk(130).read(1).changes(130, cell::FLOOR);                        // the door's hint
-    r.walk(131).face(NORTH).useFixture().changes(132, cell::DOOR1_OPEN);  // the key in its hole
-    r.walk(134).face(EAST).check("WALK5A", {IRON_KEY}, {132, 368}).stairs();
-}
-
-// Level 6, the rune temple: the stone behind the rune wall, the three pits, the altar.
-void runeTemple(Road& r) {
-    r.walk(136).read(1).changes(136, cell::FLOOR);  // the welcome
-    r.walk(138).face(NORTH).useFixture().read(1).changes(108, cell::FLOOR).changes(78, cell::FLOOR);
-    r.walk(50).pickUp();                                           // the plain stone in hand
-    r.walk(258).face(NORTH).useSwitch();                           // flip
-    r.walk(260).face(NORTH).useSwitch().useSwitch();               // turn, turn
-    r.walk(262).face(NORTH).useLever().changes(350, cell::FLOOR);  // the gate of runes opens
-    r.check("WALK6A", {STONE}, {108, 78, 350});
-    r.walk(407).walk(406).read(1).changes(406, cell::FLOOR);  // before the altar
-    r.walk(404).check("WALK6B", {STONE});                     // facing it: the stone becomes the rune stone
-    r.walk(135).face(WEST).stairs();
-}
-
-// Level 5 again, south: the door the chain shut, the passage it opened, the stone face.
-void gateHallSouth(Road& r) {
-    r.walk(248).face(SOUTH).openDoor();
-    r.walk(398).read(1).changes(398, cell::FLOOR);               // the passage opened
-    r.walk(428).face(EAST).fight(8000).face(SOUTH).fight(4000);  // the spiders of the hall
-    r.walk(491).face(SOUTH).fight(6000).rest(40000);
-    // On the way the plate's fire bolt strikes one member for 40..99.
-    r.walk(504).face(EAST).useFixture().answer("SCHATTEN").changes(505, cell::FLOOR);
-    r.check("WALK5B", {STONE}, {278, 505});
-    r.walk(742).face(WEST).stairs();
-}
-
-// Level 4, Borin's tunnels: the trade, his gate, the turning floor, the dark chamber.
-void dwarfTunnels(Road& r) {
-    r.walk(739);                                     // a sound
-    r.walk(736).read(1).changes(736, cell::FLOOR);   // Borin calls
-    r.walk(704).trade(3).changes(704, cell::FLOOR);  // the rune stone for the brass key
-    r.walk(732).face(SOUTH).useFixture().changes(731, cell::DOOR2_OPEN);
-    r.walk(605).walk(575).read(1);       // the warning, as the party steps on
-    r.walk(305).walk(306).movedTo(307);  // the gust pushes the party east
-    r.check("WALK4A", {BRASS_KEY}, {731});
-    r.face(NORTH).fight(12000).rest(40000);                    // the rats of the dark chamber
-    r.walk(251).wait(4000).movedTo(410, NORTH);                // the glowing circle: to the lock
-    r.useFixture().lock({3, 1, 2}).changes(380, cell::FLOOR);  // right, left, the middle: Borin's counsel
-    r.check("WALK4B", {}, {380});
-    r.walk(170).face(NORTH);
-}
-
-// The rest of level 4 once the board is solved: the corridor to the stairs down.
-void toLevelThree(Road& r) {
-    r.walk(95).face(WEST).stairs();
-    r.check("WALK3A", {BRASS_KEY, STONE});
-}
-
 // What comes from ahead is met with Alwine's frost and the blows of all three, then
 // a rest.
 void battle(Road& r, int casts) {
@@ -106,6 +42,112 @@ void battleAround(Road& r, int casts) {
         for (int16_t d : {WEST, NORTH, EAST, SOUTH})
             r.face(d).fight(1500);
     r.face(facing).rest(90000);
+}
+
+// A pack coming down a corridor one by one: Alwine's and Finno's poison balls, the blows
+// of all three, then a short rest (the script waits it out even when a monster wakes the
+// party, so only once the pack is down).
+constexpr int PACK_REST_MS = 12000;
+void volley(Road& r, int rounds) {
+    for (int k = 0; k < rounds; ++k)
+        r.cast(1).cast(2).fight(1500);
+    r.fight(3000).rest(PACK_REST_MS);
+}
+
+// Guards that come from ahead and from the sides: both casters shoot ahead, all three
+// strike, then blows to every side in turn; a rest once all is quiet.
+void stand(Road& r, int rounds) {
+    const int16_t facing = r.facing();
+    for (int k = 0; k < rounds; ++k)
+        r.cast(1).cast(2).fight(1500);
+    for (int round = 0; round < 2; ++round)
+        for (int16_t d : {WEST, NORTH, EAST, SOUTH})
+            r.face(d).fight(1500);
+    r.face(facing).rest(PACK_REST_MS);
+}
+
+// Level 5, the gate hall, before the temple: the scroll, the hermit, the key, the chain,
+// the oak door and the stairs up.
+void gateHallNorth(Road& r) {
+    r.walk(308).read(2);                        // the opening scroll
+    r.walk(218).read(3);                        // Ansgar
+    r.pickUp().useOn(1).pickUp().useOn(2).readySpell(1).readySpell(2);  // his scrolls: poison balls
+    r.walk(128).face(WEST);                     // the pack by the chests
+    volley(r, 2);
+    r.walk(92).face(NORTH).openChest().take();  // the left chest: the iron key in hand
+    r.face(WEST).useFixture().yes();            // the chain: the wall south opens
+    r.changes(91, cell::FLOOR)
+        .changes(308, cell::FLOOR)
+        .changes(278, cell::DOOR1_CLOSED)
+        .changes(368, cell::FLOOR);
+    r.walk(130).read(1).changes(130, cell::FLOOR);                        // the door's hint
+    r.walk(131).face(NORTH).useFixture().changes(132, cell::DOOR1_OPEN);  // the key in its hole
+    r.walk(134).face(EAST).check("WALK5A", {IRON_KEY}, {132, 368}).stairs();
+}
+
+// Level 6, the rune temple: the stone behind the rune wall, the three pits, the altar.
+void runeTemple(Road& r) {
+    r.walk(136).read(1).changes(136, cell::FLOOR);  // the welcome
+    r.walk(138).face(NORTH).useFixture().read(1).changes(108, cell::FLOOR).changes(78, cell::FLOOR);
+    r.walk(50).pickUp();                                           // the plain stone in hand
+    r.walk(139).face(EAST);                                        // the galleries' packs
+    volley(r, 3);
+    r.walk(146).face(SOUTH);
+    volley(r, 2);
+    r.walk(258).face(NORTH).useSwitch();                           // flip
+    r.walk(260).face(NORTH).useSwitch().useSwitch();               // turn, turn
+    r.walk(262).face(NORTH).useLever().changes(350, cell::FLOOR);  // the gate of runes opens
+    r.check("WALK6A", {STONE}, {108, 78, 350});
+    r.walk(407).walk(406).read(1).changes(406, cell::FLOOR);  // before the altar
+    r.walk(404).check("WALK6B", {STONE});                     // facing it: the stone becomes the rune stone
+    r.walk(135).face(WEST).stairs();
+}
+
+// Level 5 again, south: the door the chain shut, the passage it opened, the stone face.
+void gateHallSouth(Road& r) {
+    r.walk(248).face(SOUTH).openDoor();
+    r.walk(398).read(1).changes(398, cell::FLOOR);               // the passage opened
+    r.walk(428).face(EAST).fight(8000).face(SOUTH).fight(4000);  // the spiders of the hall
+    battleAround(r, 2);  // and what came beside
+    // On the way the plate's poison bolt strikes one member for 10..29.
+    r.walk(504).face(EAST).useFixture().answer("SCHATTEN").changes(505, cell::FLOOR);
+    r.check("WALK5B", {STONE}, {278, 505});
+    r.walk(536).face(SOUTH);  // the pack in the way to the stairs
+    volley(r, 3);
+    r.walk(742).face(WEST).stairs();
+}
+
+// Level 4, Borin's tunnels: the trade, his gate, the turning floor, the dark chamber.
+void dwarfTunnels(Road& r) {
+    r.walk(739);                                     // a sound
+    r.walk(736).read(1).changes(736, cell::FLOOR);   // Borin calls
+    r.walk(704).trade(3).changes(704, cell::FLOOR);  // the rune stone for the brass key
+    r.walk(732).face(SOUTH).useFixture().changes(731, cell::DOOR2_OPEN);
+    r.face(WEST);  // the pack behind Borin's gate
+    volley(r, 3);
+    r.walk(605).walk(575).read(1);       // the warning, as the party steps on
+    r.face(NORTH);                       // a pack beyond the turning floor
+    volley(r, 3);
+    r.walk(305).face(EAST).fight(6000);  // the rat of the dark chamber, woken by the pack's fight
+    r.walk(306).movedTo(307);            // the gust pushes the party east
+    r.check("WALK4A", {BRASS_KEY}, {731});
+    r.face(NORTH).fight(12000).rest(40000);                    // the rats of the dark chamber
+    r.walk(251).wait(4000).movedTo(410, NORTH);                // the glowing circle: to the lock
+    r.useFixture().lock({3, 1, 2}).changes(380, cell::FLOOR);  // right, left, the middle: Borin's counsel
+    r.check("WALK4B", {}, {380});
+    r.face(NORTH);  // the pack behind the lock
+    volley(r, 3);
+    r.walk(170).face(NORTH);
+}
+
+// The rest of level 4 once the board is solved: the corridor to the stairs down.
+void toLevelThree(Road& r) {
+    r.face(NORTH);  // the last pack comes round the corner through the board's gap
+    volley(r, 3);
+    r.walk(110).face(WEST);
+    volley(r, 2);
+    r.walk(95).face(WEST).stairs();
+    r.check("WALK3A", {BRASS_KEY, STONE});
 }
 
 // Level 3, the drowned galleries: the bats of the flooded hall, the dead adventurer's key,
@@ -128,16 +170,21 @@ void drownedGalleries(Road& r) {
     r.check("WALK3C", {SILVER_KEY}, {289});
     // The frost scroll: Alwine learns it, makes it ready and meets the wraiths with it.
     r.walk(173).face(NORTH).openChest().take().useOn(1).readySpell(1);
-    r.face(SOUTH).fight(6000).cast(1).fight(4000).cast(1).fight(4000).cast(1).fight(4000).rest(90000);
+    r.face(SOUTH);
+    volley(r, 4);
     r.walk(593).face(SOUTH).useFixture().answer("ECHO").changes(623, cell::FLOOR);
     r.check("WALK3D", {FROST_SCROLL}, {623});
+    // The packs of the upper halls and the galleries' fights have made every member
+    // stronger before the chasm.
     r.walk(806).face(WEST).stairs();
-    r.check("WALK2A");
+    r.membersAtLeast(2).check("WALK2A");
 }
 
 // Level 2, the chasm of the wraiths: the amulet from the crypt, Sigrun's trade, the bridge,
 // the lever of the gate.
 void wraithChasm(Road& r) {
+    r.walk(799).face(NORTH);  // a swarm of bats in the way north
+    volley(r, 2);
     r.walk(589).walk(587).face(WEST).openDoor().wait(1500);
     r.walk(585).changes(585, cell::FLOOR);                      // the crypt's sound
     r.walk(584).read(1).changes(584, cell::FLOOR).face(WEST);   // its sight
@@ -175,22 +222,29 @@ void cultHalls(Road& r) {
     r.walk(777).face(WEST).stairs().check("WALK0A", {BONE_KEY});
 }
 
-// Level 0, the crown hall: the bone gate, Morgrath and his guard, the crown.
+// Level 0, the crown hall: the bone gate, Morgrath and his guard, the crown. The hall
+// between its corners is where his guard waits.
+constexpr std::array<int16_t, 2> CROWN_HALL_CORNERS = {188, 446};
 void crownHall(Road& r) {
     r.walk(775).read(1).changes(775, cell::FLOOR);  // the welcome
+    r.walk(772).face(NORTH);  // acolytes in the way north
+    volley(r, 3);
+    r.walk(712).face(NORTH);
+    volley(r, 2);
     r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("WALK0B", {}, {532});
     r.walk(502).read(1).changes(502, cell::FLOOR);  // Morgrath rises
     r.walk(472).read(3).changes(472, cell::FLOOR);  // he speaks
-    // His guard comes across the hall: met on its south wall, ahead and to the side.
+    // His guard wakes: two cultists come along the hall's south side, then his shadow and
+    // a demon down the way to the crown.
     r.walk(442).face(WEST);
-    battleAround(r, 2);
-    r.walk(433).face(WEST);
-    battleAround(r, 2);
-    r.face(NORTH);
-    battleAround(r, 2);
+    stand(r, 3);
+    r.check("GUARDS1");
+    r.walk(433).face(NORTH);
+    stand(r, 4);
+    r.clearOfMonsters(CROWN_HALL_CORNERS).check("GUARDS2");
     r.walk(193).face(NORTH).openDoor().wait(2500);
     r.walk(133).read(1).changes(133, cell::FLOOR);  // the crown on its pedestal
-    r.walk(73).check("WALK0C", {}, {163}).snap("beforeCrown");
+    r.walk(73).clearOfMonsters(CROWN_HALL_CORNERS).check("WALK0C", {}, {163}).snap("beforeCrown");
 }
 
 // The crown taken up: the ending's pictures, each waiting for a click, then the program
@@ -243,18 +297,31 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
         int living = 0;
         for (const PartyMember& m : saved->partyMembers)
             living += m.hitPoints > 0;
-        std::printf("%s: level %d cell %d hit points %d %d %d\n", c.save.c_str(), saved->currentLevel,
-                    saved->partyCell, saved->partyMembers[0].hitPoints, saved->partyMembers[1].hitPoints,
-                    saved->partyMembers[2].hitPoints);
-        // The living monsters of the level (record@cell:hit points): where the next fight waits.
-        for (size_t k = 1; k < MONSTER_RECORD_COUNT; ++k) {
-            const MonsterRecord& m = saved->monsters[k];
-            if (m.level == saved->currentLevel && m.hitPoints > 0) std::printf(" %zu@%d:%d", k, m.cell, m.hitPoints);
+        std::printf("%s: level %d cell %d", c.save.c_str(), saved->currentLevel, saved->partyCell);
+        for (const PartyMember& m : saved->partyMembers)
+            std::printf(" | %d/%d hit points, level %d, %d experience", m.hitPoints, m.maxHitPoints, m.level,
+                        int(m.experience));
+        std::printf("\n");
+        // The living monsters of the level (record@cell:hit points), from the map that their
+        // moves change (the records learn their cells only when the level is left).
+        for (size_t at = 0; at < MAP_CELLS; ++at) {
+            const int16_t k = saved->monsterMap[at];
+            if (k > 0 && k < int16_t(MONSTER_RECORD_COUNT))
+                std::printf(" %d@%zu:%d", k, at, saved->monsters[size_t(k)].hitPoints);
         }
         std::printf("\n");
         EXPECT_EQ(saved->currentLevel, c.level) << c.save;
         EXPECT_EQ(saved->partyCell, c.cell) << c.save;
         EXPECT_GT(living, 0) << c.save;
+        for (const PartyMember& m : saved->partyMembers)
+            EXPECT_GE(int(m.level), c.memberLevel) << c.save << ": " << m.name;
+        if (c.clearArea[0] >= 0)
+            for (size_t at = 0; at < MAP_CELLS; ++at) {
+                const int row = int(at) / 30, column = int(at) % 30;
+                const bool inside = row >= c.clearArea[0] / 30 && row <= c.clearArea[1] / 30 &&
+                                    column >= c.clearArea[0] % 30 && column <= c.clearArea[1] % 30;
+                EXPECT_FALSE(inside && saved->monsterMap[at] > 0) << c.save << ": a monster lives on " << at;
+            }
         for (int16_t item : c.carried)
             EXPECT_EQ(saved->items[item].cell, CARRIED_CELL) << c.save << ": item " << item;
         for (int16_t cellNo : c.opened)

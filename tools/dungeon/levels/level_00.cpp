@@ -10,6 +10,8 @@
 // 532, 502 (Morgrath rises) and 472 (he speaks) to 442 in the hall; west along row 14 to
 // 433, north up column 13 to 193; face north and open the door 163; north through 163,
 // 133 (the crown on its pedestal) and 103 to 73 and pick up the crown.
+// His guard waits where the party's coming wakes it: two cultists ahead along the hall's
+// south side, his shadow and a demon in the way north to the door.
 // Aside: the false wall 277 (potions), the west hall through 732 (a plate whose bolt
 // flies from 732; the great helm, the gauntlets, the well 546 that opens on the war
 // hammer at 516).
@@ -43,22 +45,22 @@ LevelSource level0() {
 ###########..E..##############
 #############=################
 ########...................###
-########....u..S..........d###
+########...................###
 ########..#.....#...#...#..###
-###....%...................###
-###.z..#...................###
+###....%.....S.............###
+###.z..#....d..............###
 ###..x.#...................###
-########..#.....#...#...#..###
-########...u...............###
-########..............C....###
+########..#.....#..u#...#..###
+########...................###
+########..........u...C....###
 ######################B#######
 ######################A#######
 ######n###############K#######
 ######w##############k.#######
-#q........d.##########.#######
-#.......u...##########.#######
-#...h.......##########.#######
-#.....u.....##########.#######
+#q........d.##########m#######
+#.......u...##########m#######
+#...h.......##########m#######
+#.....u.....##########m#######
 #..t........#######...j.....##
 #...u.......M....P..........##
 #...........#######......W.^##
@@ -91,12 +93,15 @@ q floor             // a flask
 u floor             // cultists
 d floor             // demons that throw fire
 S floor             // Morgrath's shadow
+m floor             // acolytes in the way north to the gate
 )",
         .monsters = {
             // The deep's strongest, yet each within two frost balls: the strikes are doubled.
             {.at = mark('u'), .hitPoints = 36, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('d'), .hitPoints = 38, .missileType = FIRE_BOLT, .spriteSet = 1, .ranged = 1},
             {.at = mark('S'), .hitPoints = 60, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            // Acolytes that fall to one ball each, for the experience of all three.
+            {.at = mark('m'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 1, .at = mark('h'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",

@@ -63,9 +63,9 @@ LevelSource level2() {
 #b.P..##...b....######X#######
 #.....##......cw=......#######
 #p...r##...r....###.##########
-#.....##........###.##########
-########.A....r.###.##########
-########......e.###.##########
+#.....##........###b##########
+########.A....r.###b##########
+########......e.###b##########
 ###########%#######.##########
 ###########z#######.##########
 ###################.......^###
@@ -97,12 +97,12 @@ f floor             // food
 h floor             // a potion
 z floor             // a magic potion behind the false wall
 q floor             // a flask
-b floor             // bats
+b floor             // bats: in the crypt, a swarm in the way north
 r floor             // wraiths that throw bolts
 )",
         .monsters = {
             // Bats strike at once and often: their hit points must fall to the first blows.
-            {.at = mark('b'), .hitPoints = 16, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            {.at = mark('b'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('r'), .hitPoints = 38, .missileType = BOLT, .spriteSet = 1, .ranged = 1},
         },
         .items = {

@@ -103,7 +103,7 @@ n floor             // a fish
         .monsters = {
             // Strikes below level 4 are doubled, and the hall's bats come before any
             // scroll: few hit points, or no party of three comes through them.
-            {.at = mark('b'), .hitPoints = 14, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            {.at = mark('b'), .hitPoints = 18, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('m'), .hitPoints = 40, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('r'), .hitPoints = 30, .missileType = BOLT, .spriteSet = 1, .ranged = 1},
         },

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int FIXED_CHANGE_GATE = 1;  // 278 becomes a closed door, 368 floor
 constexpr int16_t FACE_EAST = cell::WALL_OBJECT + EAST;
+constexpr int POISON_BOLT = 1;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ LevelSource level5() {
 ##############################
 ##c.t#########################
 #q...i#####k#w.###############
-##........y.L.U^##############
+##.eee....y.L.U^##############
 ########.####W.n##############
 ########.####F################
 ########H#####################
@@ -42,10 +43,10 @@ LevelSource level5() {
 ####...........P......M.GR.###
 ####....f..g.#############.###
 ##########################.###
-##########################.###
-##########################.###
-##########################.###
-##########################.###
+##########################e###
+##########################e###
+##########################e###
+##########################e###
 ##########################.###
 #####################vD....###
 ##############################
@@ -56,7 +57,7 @@ LevelSource level5() {
 )",
         .legend = R"(
 S arrival-event     // the opening scroll
-H arrival-event     // the hermit, once
+H arrival-event     // the hermit, once; he leaves two scrolls of poison balls
 c object            // the chest with the iron key
 t object            // the trapped chest
 q wall-object-b west // the chain: a question
@@ -77,6 +78,7 @@ p poison-trap
 f floor             // food
 m floor             // a giant spider
 g floor             // a swarm of rats
+e floor             // packs of rats: by the chests, in the way to the stairs
 P plate             // fires the trap's bolt
 M floor             // where the bolt starts
 R wall-object east  // the stone face with the riddle
@@ -89,6 +91,9 @@ G 9                 // before the stone face: marked on the automap too
             {.at = mark('m'), .hitPoints = 15, .missileType = 0, .spriteSet = 1, .ranged = 0},
             {.at = mark('g'), .hitPoints = 15, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('d'), .hitPoints = 12, .missileType = 1, .spriteSet = 1, .ranged = 1},
+            // Packs that fall to a poison ball each: the gate hall's blows are light, and
+            // every hit of a missile is experience for all three.
+            {.at = mark('e'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 51, .at = mark('f'), .icon = icon::APPLE, .name = "APFEL",
@@ -102,6 +107,11 @@ G 9                 // before the stone face: marked on the automap too
             // In the left chest until the party takes it.
             {.number = 55, .at = nowhere(), .icon = icon::IRON_KEY, .name = "EISENSCHLÜSSEL",
              .itemClass = item_class::NONE, .value = 0},
+            // The hermit's gift to the two of the party who have magic.
+            {.number = 57, .at = mark('H'), .icon = icon::scrollOfSpell(1), .name = "SPRUCHROLLE",
+             .itemClass = item_class::SCROLL, .value = 1},
+            {.number = 58, .at = mark('H'), .icon = icon::scrollOfSpell(1), .name = "SPRUCHROLLE",
+             .itemClass = item_class::SCROLL, .value = 1},
             {.number = 56, .at = mark('d'), .icon = icon::scrollOfSpell(7), .name = "SPRUCHROLLE",
              .itemClass = item_class::SCROLL, .value = 7},
         },
@@ -111,7 +121,9 @@ G 9                 // before the stone face: marked on the automap too
             {.at = mark('H'), .kind = EVENT_MESSAGE, .p = {5, FILE, HERMIT, 1, 1, 1}},
             {.at = mark('i'), .kind = EVENT_MESSAGE, .p = {2, FILE, CHEST_INSCRIPTION}},
             {.at = mark('c'), .kind = EVENT_TAKE_OR_LEAVE, .p = {1, 55}},
-            {.at = mark('t'), .kind = EVENT_TAKE_OR_LEAVE, .p = {2, 0}},
+            // The right chest shoots a poison bolt at whoever opens it from the front: the
+            // lightest kind, since a trap this near the start must leave a fresh party alive.
+            {.at = mark('t'), .kind = EVENT_MISSILE_TRAP, .p = {mark('t'), SOUTH, POISON_BOLT, 0, 2}},
             // Yes: the old works open the wall south of the start and shut a door north of it;
             // the chain runs back into its hole, and the opening scroll is not shown again.
             {.at = mark('q'), .kind = EVENT_MESSAGE,
@@ -123,7 +135,7 @@ G 9                 // before the stone face: marked on the automap too
             {.at = mark('s'), .kind = EVENT_TOGGLE_CELL, .p = {mark('h'), cell::WALL, cell::FLOOR}},
             // A bolt down the corridor at whoever steps on the plate: the lightest kind, since
             // the corridor is the only road and a fire bolt would kill a member outright.
-            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, 1, 0, 12}},
+            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), WEST, POISON_BOLT, 0, 12}},
             // The right answer opens the face; a wrong one leaves it as it is.
             {.at = mark('R'), .kind = EVENT_RIDDLE,
              .p = {mark('R'), FACE_EAST, cell::FLOOR, riddleAnswerCode("SCHATTEN"), FILE, RIDDLE}},

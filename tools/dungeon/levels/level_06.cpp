@@ -28,11 +28,11 @@ LevelSource level6() {
 #################...g#########
 ##################j###########
 ##################I###########
-##############v.y..........###
+##############v.y.....zzz..###
 ##########################.###
-##########################.###
-##################s#u#l###.###
-########O########.....c....###
+##########################z###
+##################s#u#l###z###
+########O########.....c...z###
 ########.########..1234..T####
 ########........+........#####
 ########.###########G#########
@@ -77,6 +77,7 @@ A scene-object      // the altar
 W picture-b north   // the glowing rune stone
 m floor             // melee monsters
 r floor             // ranged monsters
+z floor             // packs of rats in the temple's galleries
 f floor             // food
 a floor             // armour
 h floor             // a potion
@@ -86,6 +87,8 @@ d door              // the door the plate works
         .monsters = {
             {.at = mark('m'), .hitPoints = 27, .missileType = 0, .spriteSet = 0, .ranged = 0},
             {.at = mark('r'), .hitPoints = 20, .missileType = 1, .spriteSet = 1, .ranged = 1},
+            // Each falls to a poison ball, for the experience of all three.
+            {.at = mark('z'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 61, .at = mark('f'), .icon = icon::CHEESE, .name = "KÄSE",
