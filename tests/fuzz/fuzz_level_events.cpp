@@ -44,6 +44,11 @@ void fuzzOne(const uint8_t* data, size_t size) {
     computeViewCells();
     static const std::string script = answers();
     giveFuzzInput(script);
-    for (const EventRecord& record : levelEvents)
-        if (record.level == currentLevel) runCellEvent(currentLevel, record.cell);
+    // Each level's table is a seed; the game runs a record only while its level is the
+    // current one, so the party stands on the record's level for it.
+    for (const EventRecord& record : levelEvents) {
+        if (record.level < 0 || record.level >= int16_t(LEVEL_COUNT)) continue;
+        currentLevel = uint8_t(record.level);
+        runCellEvent(currentLevel, record.cell);
+    }
 }
