@@ -136,4 +136,5 @@ std::string saveAndLoadFault(const char* fileName) {
     return "";
 }
 
+bool saveFuzzGame(const char* fileName) { return saveGame(fileName); }
 bool loadFuzzSave(const char* fileName) { return loadGame(fileName); }

@@ -33,5 +33,7 @@ void drawFuzzView(int16_t cell, uint8_t facing);
 // save was written, the load took it and the game then encodes to the same bytes;
 // otherwise what went wrong. The save and load calls of the harnesses live only here.
 std::string saveAndLoadFault(const char* fileName);
-// A load alone; true when the game took the file.
+// A save or a load alone; true when the file now holds the game, or the game was taken
+// from it.
+bool saveFuzzGame(const char* fileName);
 bool loadFuzzSave(const char* fileName);

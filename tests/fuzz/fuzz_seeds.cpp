@@ -15,7 +15,6 @@
 #include "fuzz_play_input.h"
 #include "game_state.h"
 #include "levels.h"
-#include "save_game.h"
 #include "view_cells.h"
 
 namespace {
@@ -48,15 +47,15 @@ bool writeSeeds(const std::string& dir) {
     if (!copyOut("PLAY.SEED", dir)) return fail("cannot write PLAY.SEED");
 
     if (!startFuzzGame()) return fail("the game does not start");
-    if (!saveGame("START.RGM") || !copyOut("START.RGM", dir)) return fail("cannot write START.RGM");
+    if (!saveFuzzGame("START.RGM") || !copyOut("START.RGM", dir)) return fail("cannot write START.RGM");
     for (const std::string& move : playMoves(SEED_MOVES, sizeof SEED_MOVES))
         if (!playFuzzFrames(move)) return fail("the game ended while walking");
-    if (!saveGame("WALKED.RGM") || !copyOut("WALKED.RGM", dir)) return fail("cannot write WALKED.RGM");
+    if (!saveFuzzGame("WALKED.RGM") || !copyOut("WALKED.RGM", dir)) return fail("cannot write WALKED.RGM");
     changeLevel(LEVEL_DOWN);
     computeViewCells();
     if (!playFuzzFrames("+50 key left\n") || !playFuzzFrames("+50 key up\n"))
         return fail("the game ended a level down");
-    if (!saveGame("DEEPER.RGM") || !copyOut("DEEPER.RGM", dir)) return fail("cannot write DEEPER.RGM");
+    if (!saveFuzzGame("DEEPER.RGM") || !copyOut("DEEPER.RGM", dir)) return fail("cannot write DEEPER.RGM");
     return true;
 }
 
