@@ -1,4 +1,5 @@
-// A ".PAL" palette file of any length, loaded and applied to the DAC.
+// A ".PAL" palette file of any length, loaded, applied to the DAC and faded out, whose
+// steps its brightest component decides.
 #include "fuzz_support.h"
 #include "palette.h"
 
@@ -7,4 +8,5 @@ void fuzzOne(const uint8_t* data, size_t size) {
     writeFuzzFile("F.PAL", data, size);
     loadPaletteFile("F.PAL");
     applyPalette();
+    fadeOutPalette();
 }
