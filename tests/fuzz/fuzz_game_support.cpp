@@ -116,6 +116,12 @@ void drawFuzzView(int16_t cell, uint8_t facing) {
     drawDungeonView();
 }
 
+bool playerCanSave() {
+    for (const PartyMember& m : partyMembers)
+        if (m.hitPoints > 0) return true;
+    return false;
+}
+
 std::string saveAndLoadFault(const char* fileName) {
     static uint8_t before[SAVE_GAME_SIZE], after[SAVE_GAME_SIZE];
     encodeSaveGame(before);

@@ -29,6 +29,11 @@ bool playFuzzFrames(const std::string& script, uint64_t settleMs = 300);
 // The view drawn as the frame loop draws it, from `cell` facing `facing`.
 void drawFuzzView(int16_t cell, uint8_t facing);
 
+// True when the player could save now: the options box opens from a frame, which has
+// drawn the view of the party's place, and only while someone is alive (with nobody
+// alive every frame is the game over and a new game). Call after frames were played.
+bool playerCanSave();
+
 // The round trip of a save: the game saved to `fileName` and loaded back. Empty when the
 // save was written, the load took it and the game then encodes to the same bytes;
 // otherwise what went wrong. The save and load calls of the harnesses live only here.

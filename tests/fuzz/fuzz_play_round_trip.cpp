@@ -7,19 +7,6 @@
 
 #include "fuzz_game_support.h"
 #include "fuzz_play_input.h"
-#include "game_state.h"
-
-namespace {
-
-// With nobody alive every frame is the game over and a new game, so the options box,
-// where the player saves, is never reached.
-bool anyoneAlive() {
-    for (const PartyMember& m : partyMembers)
-        if (m.hitPoints > 0) return true;
-    return false;
-}
-
-}   // namespace
 
 void fuzzOne(const uint8_t* data, size_t size) {
     useFuzzDataSet();
@@ -39,8 +26,7 @@ void fuzzOne(const uint8_t* data, size_t size) {
     const size_t moves = size > at ? size - at : 0;
     for (const std::string& move : playMoves(data + (size > at ? at : 0), moves))
         if (!playFuzzFrames(move)) return;
-    // The options box saves from a frame: the view of the place the party stands is drawn.
-    if (!playFuzzFrames("") || !anyoneAlive()) return;
+    if (!playFuzzFrames("") || !playerCanSave()) return;
     const std::string fault = saveAndLoadFault("F.RGM");
     if (!fault.empty()) {
         std::fprintf(stderr, "qor fuzz: %s\n", fault.c_str());

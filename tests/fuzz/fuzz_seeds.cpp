@@ -1,7 +1,7 @@
-// Writes the seeds of the harnesses that play: the play harness's input made of our data
-// set's party and tables and a few moves, and saves of games on our data set (just
-// started, after walking about, one level down). Run by the fuzz tests' set-up after the
-// data set is built.
+// Writes the seeds of the harnesses that play: the play harness's inputs made of our data
+// set's party and tables and a few moves (a walk, and a scroll taken and read), and saves
+// of games on our data set (just started, after walking about, one level down, with a
+// scroll at the feet). Run by the fuzz tests' set-up after the data set is built.
 //   fuzz_seeds DATA-DIR SEED-DIR
 #include <limits.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include "fuzz_game_support.h"
 #include "fuzz_play_input.h"
 #include "game_state.h"
+#include "item_classes.h"
 #include "levels.h"
 #include "view_cells.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 // Forward twice, a turn right, forward, a click in the middle of the view, a turn left, back.
 constexpr uint8_t SEED_MOVES[] = {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 6, 88, 60, 2, 0, 0, 1, 0, 0};
+// Take from the floor, then use the held item on the first member.
+constexpr uint8_t SCROLL_MOVES[] = {10, 0, 0, 11, 0, 0};
 
 bool copyOut(const char* name, const std::string& dir) {
     const std::vector<uint8_t> bytes = readFuzzFile(name);
@@ -35,16 +38,43 @@ bool fail(const char* what) {
     return false;
 }
 
+// Our scroll of the lowest record laid at the party's feet at the start, so that the
+// read-scroll moves find it; false when our items hold no scroll.
+bool layScrollAtStart(std::vector<uint8_t>& tables) {
+    const size_t itemsAt = PLAY_TABLES[0].bytes;
+    for (size_t r = 1; r < ITEM_RECORD_COUNT; ++r) {
+        uint8_t* record = tables.data() + itemsAt + r * ITEM_RECORD_SIZE;
+        const int16_t itemClass = int16_t(record[item_offset::ITEM_CLASS] | record[item_offset::ITEM_CLASS + 1] << 8);
+        if (itemClass != ITEM_CLASS_SCROLL) continue;
+        const int16_t place[] = {START_LEVEL, START_CELL};
+        for (size_t k = 0; k < 2; ++k) {
+            record[item_offset::LEVEL + 2 * k] = uint8_t(place[k] & 0xFF);
+            record[item_offset::LEVEL + 2 * k + 1] = uint8_t(place[k] >> 8);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool writePlaySeed(const std::string& dir, const char* name, std::vector<uint8_t> seed, const uint8_t* moves,
+                   size_t bytes) {
+    seed.insert(seed.end(), moves, moves + bytes);
+    writeFuzzFile(name, seed);
+    return copyOut(name, dir);
+}
+
 bool writeSeeds(const std::string& dir) {
-    std::vector<uint8_t> play;
+    std::vector<uint8_t> tables;
     for (const FuzzTableFile& table : PLAY_TABLES) {
         std::vector<uint8_t> bytes = readFuzzFile(table.name);
         bytes.resize(table.bytes);
-        play.insert(play.end(), bytes.begin(), bytes.end());
+        tables.insert(tables.end(), bytes.begin(), bytes.end());
     }
-    play.insert(play.end(), std::begin(SEED_MOVES), std::end(SEED_MOVES));
-    writeFuzzFile("PLAY.SEED", play);
-    if (!copyOut("PLAY.SEED", dir)) return fail("cannot write PLAY.SEED");
+    static_assert(PLAY_TABLES[1].bytes == ITEM_FILE_SIZE);   // the items follow the party
+    if (!writePlaySeed(dir, "PLAY.SEED", tables, SEED_MOVES, sizeof SEED_MOVES)) return fail("cannot write PLAY.SEED");
+    if (!layScrollAtStart(tables)) return fail("our items hold no scroll");
+    if (!writePlaySeed(dir, "SCROLL.SEED", tables, SCROLL_MOVES, sizeof SCROLL_MOVES))
+        return fail("cannot write SCROLL.SEED");
 
     if (!startFuzzGame()) return fail("the game does not start");
     if (!saveFuzzGame("START.RGM") || !copyOut("START.RGM", dir)) return fail("cannot write START.RGM");
@@ -56,6 +86,10 @@ bool writeSeeds(const std::string& dir) {
     if (!playFuzzFrames("+50 key left\n") || !playFuzzFrames("+50 key up\n"))
         return fail("the game ended a level down");
     if (!saveFuzzGame("DEEPER.RGM") || !copyOut("DEEPER.RGM", dir)) return fail("cannot write DEEPER.RGM");
+    // A new game with the scroll at the feet, saved before it is taken.
+    writeFuzzFile(PLAY_TABLES[1].name, tables.data() + PLAY_TABLES[0].bytes, PLAY_TABLES[1].bytes);
+    if (!startFuzzGame() || !playFuzzFrames("")) return fail("the game with the scroll does not start");
+    if (!saveFuzzGame("SCROLL.RGM") || !copyOut("SCROLL.RGM", dir)) return fail("cannot write SCROLL.RGM");
     return true;
 }
 
