@@ -1,6 +1,7 @@
 // A file loaded into an EMS slot as the game's sprite pages, scene pictures and floor
 // pages are, then drawn: every sprite its offset table names, and each quarter.
 #include "ems_slots.h"
+#include "ems_store.h"
 #include "fuzz_game_support.h"
 
 void fuzzOne(const uint8_t* data, size_t size) {

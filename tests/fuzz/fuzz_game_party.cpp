@@ -3,6 +3,7 @@
 #include "combat.h"
 #include "data_files.h"
 #include "fuzz_game_support.h"
+#include "game_state.h"
 
 void fuzzOne(const uint8_t* data, size_t size) {
     freshFuzzGame();

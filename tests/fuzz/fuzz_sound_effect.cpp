@@ -1,8 +1,10 @@
 // A ".REV" sample loaded into its EMS slot as the game does, then played on the card.
 #include "clock.h"
 #include "ems_slots.h"
+#include "ems_store.h"
 #include "fuzz_game_support.h"
 #include "machine.h"
+#include "sound_effects.h"
 
 void fuzzOne(const uint8_t* data, size_t size) {
     freshFuzzGame();

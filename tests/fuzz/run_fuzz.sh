@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one fuzz harness as a CTest test: first every kept reproducer of a mended fault
 # (each must now pass), then the harness for SECONDS from a corpus seeded with the
-# files of our data set that match the patterns.
+# files of our data set that match the patterns (relative to it, so "seeds/*.RGM" names
+# the seeds in its folder seeds/).
 #   run_fuzz.sh HARNESS SECONDS WORK-DIR DATA-DIR REGRESSION-DIR [PATTERN...]
 set -euo pipefail
 harness="$1" seconds="$2" work="$3" data="$4" regressions="$5"
@@ -9,6 +10,7 @@ shift 5
 mkdir -p "$work/corpus" "$work/found"
 rm -rf "$work/tmp" && mkdir -p "$work/tmp"
 export TMPDIR="$work/tmp"   # the harness works in a directory of its own under it
+export QOR_FUZZ_DATA="$data"   # the harnesses that play copy our data set from here
 shopt -s nullglob nocaseglob
 for pattern in "$@"; do
   for file in "$data"/$pattern; do cp -n "$file" "$work/corpus/"; done
