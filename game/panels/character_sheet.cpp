@@ -25,7 +25,6 @@ namespace {
 constexpr ScreenBufferId SHEET_BUFFER = 4, DRAW_BUFFER = 5;
 constexpr uint8_t BLACK = 0, WHITE = 255, TEXT = 31, COST_COLOUR = 65;
 constexpr int16_t VALUE_RIGHT_X = 200;
-constexpr int16_t AFFLICTION_WORD_Y = 74, AFFLICTION_VALUE_Y = 82;   // the sheet's picture leaves rows 73..89
 constexpr int16_t CURSOR_LIMIT_X = 300, CURSOR_LIMIT_Y = 184;
 constexpr uint8_t NAME_FRAMES = 60;
 constexpr int16_t FOOD_BAR_X = 217, WATER_BAR_X = 269, BAR_ROW = 195;
@@ -63,15 +62,13 @@ void drawSheet(uint8_t member, Page page) {
     drawBar(FOOD_BAR_X, m.food, 91);
     drawNumber(DRAW_BUFFER, m.water, 116, 99, BLACK, -1);
     drawBar(WATER_BAR_X, m.water, 106);
-    // A blank row between the magic value above (its last row is 72) and the words, and
-    // between each word and its value: at 72 and 78 each shared a row with its neighbour.
     if (m.poison != 0) {
-        drawText(DRAW_BUFFER, "VERGIFTET", 100, AFFLICTION_WORD_Y, BLACK, -1);
-        drawNumber(DRAW_BUFFER, m.poison, 100, AFFLICTION_VALUE_Y, WHITE, -1);
+        drawText(DRAW_BUFFER, "VERGIFTET", 100, 72, BLACK, -1);
+        drawNumber(DRAW_BUFFER, m.poison, 100, 78, WHITE, -1);
     }
     if (m.disease != 0) {
-        drawText(DRAW_BUFFER, "KRANK", 160, AFFLICTION_WORD_Y, BLACK, -1);
-        drawNumber(DRAW_BUFFER, m.disease, 160, AFFLICTION_VALUE_Y, WHITE, -1);
+        drawText(DRAW_BUFFER, "KRANK", 160, 72, BLACK, -1);
+        drawNumber(DRAW_BUFFER, m.disease, 160, 78, WHITE, -1);
     }
     for (int s = 0; s < 6; ++s) {
         const uint8_t item = m.equipment[s];

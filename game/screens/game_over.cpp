@@ -23,17 +23,11 @@ constexpr int16_t RIGHT_BUTTON = 2;
 constexpr int16_t LEFTWARD_START = 120, RIGHTWARD_START = 119;
 constexpr int16_t REVEAL_HEIGHT = VIEW_BOTTOM;              // rows 0..118
 
-// The crest of a fold is lit, its sides fall off into the dark of the next: a table of
-// shades over one fold, no floating point.
-constexpr uint8_t FOLD_SHADES[CURTAIN_FOLD_WIDTH] = {4, 4, 3, 2, 1, 0, 0, 1, 2, 3, 3};
-static_assert(sizeof FOLD_SHADES == CURTAIN_FOLD_WIDTH);
-
 void closeCurtain() {
     const FarPtr plane{bufferSegment(VIEW_BUFFER), 0};
     for (int16_t k = 0; k < CURTAIN_STEPS; ++k) {
-        drawLine(int16_t(VIEW_LEFT + k), 0, int16_t(VIEW_LEFT + k), VIEW_BOTTOM, curtainColour(int16_t(VIEW_LEFT + k)), plane);
-        drawLine(int16_t(VIEW_RIGHT - k), 0, int16_t(VIEW_RIGHT - k), VIEW_BOTTOM, curtainColour(int16_t(VIEW_RIGHT - k)),
-                 plane);
+        drawLine(int16_t(VIEW_LEFT + k), 0, int16_t(VIEW_LEFT + k), VIEW_BOTTOM, CURTAIN_COLOUR, plane);
+        drawLine(int16_t(VIEW_RIGHT - k), 0, int16_t(VIEW_RIGHT - k), VIEW_BOTTOM, CURTAIN_COLOUR, plane);
         showBuffer(VIEW_BUFFER);
         waitScaled(CURTAIN_STEP_MS);
     }
@@ -52,11 +46,6 @@ void revealPicture() {
 }
 
 }  // namespace
-
-uint8_t curtainColour(int16_t x) {
-    const int fold = (x - VIEW_LEFT) % CURTAIN_FOLD_WIDTH;
-    return uint8_t(CURTAIN_DARKEST + FOLD_SHADES[fold < 0 ? fold + CURTAIN_FOLD_WIDTH : fold]);
-}
 
 ScreenExit runGameOver() {
     do {

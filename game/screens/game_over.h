@@ -9,11 +9,7 @@
 
 constexpr const char GAME_OVER_PICTURE[] = "RBOX10.QXB";
 constexpr int GAME_OVER_WORLD_TICKS = 38;
-// The curtain is red velvet hanging in folds: each column one shade of the shared red
-// (entries 65..69, dark to light), the same under every wall theme.
-constexpr uint8_t CURTAIN_DARKEST = 65, CURTAIN_SHADES = 5;
-constexpr int16_t CURTAIN_FOLD_WIDTH = 11;   // pixels from one fold's crest to the next
-uint8_t curtainColour(int16_t x);
+constexpr uint8_t CURTAIN_COLOUR = 143;
 // The view: 176 x 120 at (32, 0); the curtain and the reveal take 88 steps each.
 constexpr int16_t VIEW_LEFT = 32, VIEW_RIGHT = 207, VIEW_BOTTOM = 119;
 constexpr int CURTAIN_STEPS = 88;

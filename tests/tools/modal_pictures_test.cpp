@@ -268,10 +268,10 @@ TEST(ModalPictureTest, TheGamesTextsLandOnGroundTheyReadOn) {
         {"RBOX3.QXB", "max magic", 176, 66, 24, 0},
         {"RBOX3.QXB", "food number", 116, 84, 18, 0},
         {"RBOX3.QXB", "water number", 116, 99, 18, 0},
-        {"RBOX3.QXB", "poisoned", 100, 74, 54, 0},
-        {"RBOX3.QXB", "poison value", 100, 82, 12, GAME_WHITE},
-        {"RBOX3.QXB", "ill", 160, 74, 30, 0},
-        {"RBOX3.QXB", "disease value", 160, 82, 18, GAME_WHITE},
+        {"RBOX3.QXB", "poisoned", 100, 72, 54, 0},
+        {"RBOX3.QXB", "poison value", 100, 78, 12, GAME_WHITE},
+        {"RBOX3.QXB", "ill", 160, 72, 30, 0},
+        {"RBOX3.QXB", "disease value", 160, 78, 18, GAME_WHITE},
         {"RBOX3.QXB", "name", 75, 113, 90, GAME_WHITE},
         {"RBOX3.QXB", "status line", 5, 126, 200, GAME_STATUS_TEXT},
         {"RBOX3.QXB", "held scroll", 5, 134, 100, GAME_STATUS_TEXT},
@@ -308,6 +308,29 @@ TEST(ModalPictureTest, TheGamesTextsLandOnGroundTheyReadOn) {
             for (int x = t.x; x < t.x + t.w; ++x) sum += brightness(c.get(x, y));
         const int ground = int(sum / (7 * t.w));
         EXPECT_GT(std::abs(ground - brightness(t.colour)), 55) << t.file << " " << t.what << ": ground " << ground;
+    }
+}
+
+// The afflictions' words and values have no row of their own to spare (a word's last row
+// is its value's first), so their ground must be even: the words' cells on the band's
+// shade alone, the values' inside their wells on the wells' black, nothing of a label,
+// rule or icon reaching in.
+TEST(ModalPictureTest, TheAfflictionsLieOnEvenGround) {
+    const std::vector<ModalPicture> list = modalPictures();
+    const Canvas& sheet = named(list, "RBOX3.QXB");
+    const struct {
+        const char* what;
+        int x0, x1, y0, y1;
+        size_t shades;   // at most: the band is one dithered level
+    } grounds[] = {
+        {"VERGIFTET", 100, 153, 72, 78, 2},   {"KRANK", 160, 189, 72, 78, 2},
+        {"the poison value", 100, 111, 80, 84, 1}, {"the disease value", 160, 171, 80, 84, 1},
+    };
+    for (const auto& g : grounds) {
+        std::set<uint8_t> colours;
+        for (int y = g.y0; y <= g.y1; ++y)
+            for (int x = g.x0; x <= g.x1; ++x) colours.insert(sheet.get(x, y));
+        EXPECT_LE(colours.size(), g.shades) << g.what << ": " << colours.size() << " colours under it";
     }
 }
 

@@ -4,13 +4,19 @@
 // floor half a cell on, and a theme changes only its own half of the palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 #include <set>
 
 #include "ems_page_layout.h"
 #include "game_pictures.h"
 #include "game_screen_places.h"
 #include "level_looks.h"
+#include "modal_pictures.h"
 #include "palettes.h"
 #include "wall_art.h"
 
@@ -185,6 +191,27 @@ TEST(WallKitTest, AThemeChangesOnlyTheKitHalfOfThePalette) {
         for (int i = GAME_SHARED_COLOURS * 3; i < 255 * 3; ++i) differing += rgb[size_t(i)] != stone[size_t(i)];
         EXPECT_GT(differing, 100) << int(theme);
     }
+}
+
+// The game over closes the view with colour 143: in every level's palette (and under the
+// cult's light) it is one deep red, and nothing the view shows uses it, so the curtain
+// never reads as a wall and no wall turns red.
+TEST(WallKitTest, TheCurtainsEntryIsOneRedThatNothingInTheViewUses) {
+    const Palette6& stone = gamePalette(WallTheme::Stone).rgb;
+    const uint8_t* velvet = &stone[size_t(GAME_CURTAIN) * 3];
+    EXPECT_GE(velvet[0], 24);
+    EXPECT_GT(velvet[0], 3 * velvet[1]);
+    EXPECT_GT(velvet[0], 3 * velvet[2]);
+    std::vector<std::pair<std::string, Palette6>> palettes = {{"the cult's light", hellishPalette()}};
+    for (int t = 0; t < WALL_THEME_COUNT; ++t) palettes.push_back({"theme " + std::to_string(t), gamePalette(WallTheme(t)).rgb});
+    for (const auto& [name, rgb] : palettes)
+        EXPECT_EQ(std::memcmp(&rgb[size_t(GAME_CURTAIN) * 3], velvet, 3), 0) << name;
+
+    const auto uses = [](const std::vector<uint8_t>& pixels) { return std::count(pixels.begin(), pixels.end(), GAME_CURTAIN); };
+    for (const GamePicture& g : gamePictures()) EXPECT_EQ(uses(g.canvas.pixels), 0) << g.fileName;
+    for (const FloorPicture& f : floorPictures()) EXPECT_EQ(uses(f.pixels), 0) << f.fileName;
+    for (const GameSpritePage& page : gameSpritePages())
+        for (size_t i = 0; i < page.sprites.size(); ++i) EXPECT_EQ(uses(page.sprites[i].pixels), 0) << page.fileName << " sprite " << i;
 }
 
 // Level 7's rusty guard halls: the wall kit's colours are the browns of stone and rust,

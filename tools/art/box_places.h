@@ -22,10 +22,11 @@ constexpr int SLOT_ICON_X[EQUIPMENT_SLOTS] = {22, 11, 14, 71, 14, 67};
 constexpr int SLOT_ICON_Y[EQUIPMENT_SLOTS] = {13, 38, 64, 53, 90, 79};
 constexpr Rect SHEET_PORTRAIT{62, 6, 94, 39};          // the face is copied to (63, 7), 31 x 32
 constexpr Rect SHEET_VALUES{97, 3, 206, 112};          // parchment: values end at x 200
-// "VERGIFTET" (100, 74), "KRANK" (160, 74) on the band; their white values at y 82 in wells
-// under them, apart from the black food number (116, 84) beside
-constexpr Rect SHEET_AFFLICTIONS{98, 73, 205, 80};
-constexpr Rect SHEET_POISON_WELL{98, 81, 113, 89}, SHEET_DISEASE_WELL{158, 81, 173, 89};
+// "VERGIFTET" (100, 72), "KRANK" (160, 72) on the band, rows 72..78; their white values
+// (100, 78), (160, 78) share the words' last row and sit in wells from the row after,
+// apart from the black food number (116, 84) beside
+constexpr Rect SHEET_AFFLICTIONS{98, 72, 205, 78};
+constexpr Rect SHEET_POISON_WELL{98, 79, 113, 85}, SHEET_DISEASE_WELL{158, 79, 173, 85};
 constexpr Rect SHEET_FOOD_BAR{115, 91, 166, 95}, SHEET_WATER_BAR{115, 106, 166, 110};   // bars at y 91, 106, under numbers at 84, 99
 constexpr Rect SHEET_NAME{70, 111, 206, 123};          // the name at (75, 113) in white
 constexpr Rect SHEET_STATUS{2, 124, 231, 142};         // status line (5, 126), held scroll (5, 134)

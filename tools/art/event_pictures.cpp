@@ -88,6 +88,7 @@ Canvas paintEventPicture(int n) {
 Palette6 hellishPalette() {
     Palette6 out = gamePalette().rgb;
     for (int i = GAME_SHARED_COLOURS; i < GAME_WHITE; ++i) {
+        if (i == GAME_CURTAIN) continue;   // the curtain keeps its velvet under this light too
         float l = 0;
         for (int t = 0; t < WALL_THEME_COUNT; ++t) {
             const Palette6& rgb = gamePalette(WallTheme(t)).rgb;

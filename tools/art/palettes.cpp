@@ -177,6 +177,9 @@ constexpr ThemeColours THEME_COLOURS[WALL_THEME_COUNT] = {
         {{20, 3, 0}, {48, 14, 0}, {63, 38, 4}, {63, 62, 36}}, {{6, 1, 0}, {30, 8, 0}, {56, 28, 2}, {63, 56, 24}}},
 };
 
+// Deep crimson: a curtain closing over the view, apart from every theme's walls.
+constexpr Colour CURTAIN_VELVET = {36, 3, 8};
+
 void paintWallKitHalf(ArtPalette& p, WallTheme theme) {
     const WallKitRamps k = wallKitRamps(theme);
     const ThemeColours& c = THEME_COLOURS[int(theme)];
@@ -187,6 +190,7 @@ void paintWallKitHalf(ArtPalette& p, WallTheme theme) {
     paintRamp(p.rgb, k.iron, c.iron, 4);
     paintRamp(p.rgb, k.torch, c.torch, 4);
     paintRamp(p.rgb, k.accent, c.accent, 4);
+    setEntry(p.rgb, GAME_CURTAIN, CURTAIN_VELVET);
     setEntry(p.rgb, GAME_WHITE, {63, 63, 63});
 }
 
@@ -227,6 +231,11 @@ ArtPalette makeGamePalette(WallTheme theme) {
 
 WallKitRamps wallKitRamps(WallTheme) {
     return {{128, 32}, {160, 16}, {176, 16}, {192, 16}, {208, 16}, {224, 16}, {240, 15}};
+}
+
+uint8_t clearOfCurtain(uint8_t colour, int x, int y) {
+    if (colour != GAME_CURTAIN) return colour;
+    return uint8_t((x + y) % 2 == 0 ? GAME_CURTAIN - 1 : GAME_CURTAIN + 1);
 }
 
 const ArtPalette& gamePalette(WallTheme theme) {

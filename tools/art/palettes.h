@@ -45,6 +45,11 @@ struct WallKitRamps {
 };
 WallKitRamps wallKitRamps(WallTheme theme = WallTheme::Stone);
 
+// The curtain's entry lies inside the stone ramp and is red in every theme, so nothing of
+// the view may use it: a pixel the painter put there takes one of its two neighbours in a
+// checkerboard, which reads as the shade between them.
+uint8_t clearOfCurtain(uint8_t colour, int x, int y);
+
 // The game's own text and line colours: each must read on the ground it is drawn over.
 constexpr uint8_t GAME_CONTOUR = 16;          // the black of sprites and lettering
 constexpr uint8_t GAME_FILE_NAME_RED = 4;     // file dialog prompt
@@ -57,6 +62,6 @@ constexpr uint8_t GAME_STATUS_TEXT = 31;      // status line, message screens, d
 constexpr uint8_t GAME_DIALOG_NUMBER = 42;    // file dialog slot number and name; also a wire
 constexpr uint8_t GAME_SPELL_COST = 65;       // on the spell page
 constexpr uint8_t GAME_WIRE_RED = 74, GAME_WIRE_BLUE = 90, GAME_WIRE_VIOLET = 112;
-constexpr uint8_t GAME_CURTAIN_DARKEST = 65;  // the game-over curtain's velvet: 65..69 of the red ramp
+constexpr uint8_t GAME_CURTAIN = 143;         // the game-over curtain over the view: a velvet red in every theme
 constexpr uint8_t GAME_WHITE = 255;           // names and values on the sheet, message texts
 constexpr uint8_t GAME_SHARED_COLOURS = 128;  // entries 0..127 are the same for every theme

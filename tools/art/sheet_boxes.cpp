@@ -4,6 +4,7 @@
 // of values with their labels, the supply bars' wells and the nameplate. The right is a
 // closed spellbook on the sheet and the open book with its two page buttons on the
 // spell page; the lower right corner is the way back.
+#include <algorithm>
 #include <cmath>
 
 #include "box_kit.h"
@@ -61,10 +62,13 @@ void valuesSheet(Canvas& c) {
     static constexpr const char* LABELS[] = {"ANGRIFF", "ABWEHR", "STUFE", "ERFAHRUNG",
                                              "LEBEN",   "MAX.",   "MAGIE", "MAX."};
     static constexpr int ROWS[] = {8, 16, 26, 34, 42, 50, 58, 66};
+    // The labels stand beside their values, but the last one a row higher: at 66 its foot
+    // would be row 72, the first of "VERGIFTET" under it.
+    static constexpr int LABEL_ROWS[] = {8, 16, 26, 34, 42, 50, 58, 65};
     // Every other row on a darker band, so rows eight pixels apart read one by one; no
-    // rule runs under a row's letters.
+    // rule runs under a row's letters, and no band takes the next label's first row.
     for (int i = 0; i < 8; i += 2)
-        for (int y = ROWS[i] - 1; y <= ROWS[i] + 7; ++y)
+        for (int y = ROWS[i] - 1; y <= std::min(ROWS[i] + 7, LABEL_ROWS[i + 1] - 1); ++y)
             for (int x = SHEET_VALUES.x0 + 2; x <= SHEET_VALUES.x1 - 2; ++x) shadePixel(c, x, y, p.parchment, 0.52f);
     // The supplies: the bars' dark wells start on the bars' own first row, below the
     // numbers; a loaf and a flask at the wells' far end (the values of the afflictions lie
@@ -85,7 +89,7 @@ void valuesSheet(Canvas& c) {
     buttonFace(c, {SHEET_NAME.x0 + 1, SHEET_NAME.y0 + 1, SHEET_NAME.x1 - 1, SHEET_NAME.y1 - 1}, p.wood, 0.2f);
     rivets(c, SHEET_NAME, 3);
     blit(c, bread, 174, 83, true);
-    for (int i = 0; i < 8; ++i) label(c, 101, ROWS[i], LABELS[i], i >= 4 ? (i % 2 ? p.wood.at(6) : p.red.at(3)) : p.wood.at(3));
+    for (int i = 0; i < 8; ++i) label(c, 101, LABEL_ROWS[i], LABELS[i], i >= 4 ? (i % 2 ? p.wood.at(6) : p.red.at(3)) : p.wood.at(3));
 }
 
 void closedBook(Canvas& c) {

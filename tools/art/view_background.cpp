@@ -23,12 +23,12 @@ uint8_t backgroundPixel(const ViewBackground& look, int x, int y, float floorShi
     if (zf >= 0 && zf <= FARTHEST_Z) {
         const Surface s = floorAt(look.floor, ramps, (sx - CENTRE_X) / scaleAt(zf), zf + floorShift);
         const float level = s.level * torchLight(zf) * 0.92f + s.glow * std::min(1.0f, 1.4f - zf * 0.22f);
-        return ditheredShadeFromBlack(s.ramp, level, x, y);
+        return clearOfCurtain(ditheredShadeFromBlack(s.ramp, level, x, y), x, y);
     }
     if (zc >= 0 && zc <= FARTHEST_Z) {
         const Surface s = ceilingAt(look.ceiling, ramps, (sx - CENTRE_X) / scaleAt(zc), zc);
         const float level = s.level * torchLight(zc) * 0.8f + s.glow * std::min(1.0f, 1.3f - zc * 0.2f);
-        return ditheredShadeFromBlack(s.ramp, level, x, y);
+        return clearOfCurtain(ditheredShadeFromBlack(s.ramp, level, x, y), x, y);
     }
     return GAME_CONTOUR;   // beyond the torch: black that is not the transparent colour
 }

@@ -46,7 +46,7 @@ uint8_t resolvePixel(const Scene& scene, int tx, int ty, bool opaque) {
         const SceneHit& h = hits[s];
         level += h.surface.level * torchLight(h.depth) * h.facing + h.surface.glow;
     }
-    return ditheredShade(hits[best].surface.ramp, level / float(bestVotes), tx, ty);
+    return clearOfCurtain(ditheredShade(hits[best].surface.ramp, level / float(bestVotes), tx, ty), tx, ty);
 }
 
 // ---- The corridor's parts -------------------------------------------------------------

@@ -221,8 +221,8 @@ TEST_F(SavesRun, GameOverAfterThePartyDiesReplayedOnARightClick) {
             const ScreenImage image = readSnap(run, prefix + std::to_string(k));
             if (image.width != 320) continue;
             const uint8_t middle = image.indices[60 * 320 + 120], edge = image.indices[60 * 320 + VIEW_LEFT];
-            if (curtain < 0 && image.indices[60 * 320 + 60] == curtainColour(60)) curtain = k;
-            if (curtain >= 0 && picture < 0 && middle == GAME_OVER_COLOUR && edge == curtainColour(VIEW_LEFT)) picture = k;
+            if (curtain < 0 && image.indices[60 * 320 + 60] == CURTAIN_COLOUR) curtain = k;
+            if (curtain >= 0 && picture < 0 && middle == GAME_OVER_COLOUR && edge == CURTAIN_COLOUR) picture = k;
         }
         EXPECT_GE(curtain, 0) << prefix << ": no curtain";
         EXPECT_GT(picture, curtain) << prefix << ": no picture after the curtain";

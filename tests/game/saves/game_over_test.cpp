@@ -2,7 +2,6 @@
 // before the curtain, the curtain closing from both edges, the picture opening from the
 // middle, the replay on a right click and the new game after any other click.
 #include <algorithm>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -20,19 +19,18 @@ namespace {
 constexpr uint8_t VIEW_COLOUR = 7;
 constexpr int FIRST = VIEW_LEFT, LAST = VIEW_RIGHT, ROWS = VIEW_BOTTOM + 1;
 
-int picturePixel(int x, int y) { return 70 + (x + y) % 100; }   // never the view's or the curtain's colours
+int picturePixel(int x, int y) { return 20 + (x + y) % 100; }   // never the view's or the curtain's colour
 
 // Each column of the view as the plane shows it: 'v' the dead party's view, 'c' curtain,
 // 'p' the picture over rows 0..118 with the curtain's bottom row below, '?' anything else.
 std::string viewColumns(const uint8_t* plane) {
     std::string classes;
     for (int x = FIRST; x <= LAST; ++x) {
-        const uint8_t velvet = curtainColour(int16_t(x));
-        bool view = true, curtain = true, picture = plane[VIEW_BOTTOM * SCREEN_WIDTH + x] == velvet;
+        bool view = true, curtain = true, picture = plane[VIEW_BOTTOM * SCREEN_WIDTH + x] == CURTAIN_COLOUR;
         for (int y = 0; y < ROWS; ++y) {
             const uint8_t v = plane[y * SCREEN_WIDTH + x];
             view = view && v == VIEW_COLOUR;
-            curtain = curtain && v == velvet;
+            curtain = curtain && v == CURTAIN_COLOUR;
             if (y < VIEW_BOTTOM) picture = picture && v == picturePixel(x - FIRST, y);
         }
         classes += view ? 'v' : curtain ? 'c' : picture ? 'p' : '?';
@@ -57,19 +55,6 @@ int phaseOf(const std::string& columns, const std::string& background, int floor
         if (CURTAIN_STEPS + 1 + k >= floor && columns == expected) return CURTAIN_STEPS + 1 + k;
     }
     return -1;
-}
-
-// A curtain, not a slab: across the view the columns go from a fold's dark to its lit
-// crest and back within every fold's width.
-TEST(GameOverCurtain, HangsInFolds) {
-    std::set<uint8_t> all;
-    for (int x = FIRST; x <= LAST; ++x) all.insert(curtainColour(int16_t(x)));
-    EXPECT_GE(all.size(), 4u);
-    for (int x = FIRST; x + CURTAIN_FOLD_WIDTH - 1 <= LAST; ++x) {
-        std::set<uint8_t> fold;
-        for (int k = 0; k < CURTAIN_FOLD_WIDTH; ++k) fold.insert(curtainColour(int16_t(x + k)));
-        EXPECT_TRUE(fold.count(CURTAIN_DARKEST) && fold.count(uint8_t(CURTAIN_DARKEST + CURTAIN_SHADES - 1))) << "from " << x;
-    }
 }
 
 class GameOverTest : public SavesTest {
