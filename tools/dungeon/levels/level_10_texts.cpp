@@ -20,7 +20,7 @@ std::vector<Message> level10Texts() {
         "gehauen:",
         "",
         "GUNDRAM, SCHMIED DER KÖNIGE. KEIN",
-        "SCHLOSS WIDERSTAND SEINER HAND.",
+        "SCHLOß WIDERSTAND SEINER HAND.",
     }};
     t[text10::SMITH_NOTES] = {{
         "An der Wand hängt eine rußige Tafel. Mit",
