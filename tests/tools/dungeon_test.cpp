@@ -139,10 +139,10 @@ Built readBuilt(const std::string& dir) {
 }
 
 // Texts joined by appending: GCC 12's optimiser misreads `"literal" + s + ...` chains.
-template <typename... Parts>
-std::string cat(const Parts&... parts) {
+template <typename... Pieces>
+std::string cat(const Pieces&... pieces) {
     std::string s;
-    (s.append(parts), ...);
+    (s.append(pieces), ...);
     return s;
 }
 std::string num(int n) { return std::to_string(n); }
