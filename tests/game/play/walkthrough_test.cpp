@@ -143,9 +143,9 @@ void dwarfTunnels(Road& r) {
 // The rest of level 4 once the board is solved: the corridor to the stairs down.
 void toLevelThree(Road& r) {
     r.face(NORTH);  // the last pack comes round the corner through the board's gap
-    volley(r, 3);
+    volley(r, 4);
     r.walk(110).face(WEST);
-    volley(r, 2);
+    volley(r, 3);
     r.walk(95).face(WEST).stairs();
     r.check("WALK3A", {BRASS_KEY, STONE});
 }
@@ -230,7 +230,7 @@ void crownHall(Road& r) {
     r.walk(772).face(NORTH);  // acolytes in the way north
     volley(r, 3);
     r.walk(712).face(NORTH);
-    volley(r, 2);
+    volley(r, 3);
     r.walk(562).face(WEST).useFixture().changes(532, cell::DOOR2_OPEN).wait(2500).check("WALK0B", {}, {532});
     r.walk(502).read(1).changes(502, cell::FLOOR);  // Morgrath rises
     r.walk(472).read(3).changes(472, cell::FLOOR);  // he speaks
@@ -244,7 +244,9 @@ void crownHall(Road& r) {
     r.clearOfMonsters(CROWN_HALL_CORNERS).check("GUARDS2");
     r.walk(193).face(NORTH).openDoor().wait(2500);
     r.walk(133).read(1).changes(133, cell::FLOOR);  // the crown on its pedestal
-    r.walk(73).clearOfMonsters(CROWN_HALL_CORNERS).check("WALK0C", {}, {163}).snap("beforeCrown");
+    // The acolytes, the last pack of the tunnels and the guard have raised every member to
+    // level 3 before the crown.
+    r.walk(73).clearOfMonsters(CROWN_HALL_CORNERS).membersAtLeast(3).check("WALK0C", {}, {163}).snap("beforeCrown");
 }
 
 // The crown taken up: the ending's pictures, each waiting for a click, then the program
@@ -294,9 +296,6 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
             ADD_FAILURE() << "no save " << c.save;
             continue;
         }
-        int living = 0;
-        for (const PartyMember& m : saved->partyMembers)
-            living += m.hitPoints > 0;
         std::printf("%s: level %d cell %d", c.save.c_str(), saved->currentLevel, saved->partyCell);
         for (const PartyMember& m : saved->partyMembers)
             std::printf(" | %d/%d hit points, level %d, %d experience", m.hitPoints, m.maxHitPoints, m.level,
@@ -312,9 +311,11 @@ ProgramRun runRoad(const std::string& dir, Road& r, const std::string& keep = ""
         std::printf("\n");
         EXPECT_EQ(saved->currentLevel, c.level) << c.save;
         EXPECT_EQ(saved->partyCell, c.cell) << c.save;
-        EXPECT_GT(living, 0) << c.save;
-        for (const PartyMember& m : saved->partyMembers)
+        // The road is played well: rested between fights, no member falls on it.
+        for (const PartyMember& m : saved->partyMembers) {
+            EXPECT_GT(m.hitPoints, 0) << c.save << ": " << m.name;
             EXPECT_GE(int(m.level), c.memberLevel) << c.save << ": " << m.name;
+        }
         if (c.clearArea[0] >= 0)
             for (size_t at = 0; at < MAP_CELLS; ++at) {
                 const int row = int(at) / 30, column = int(at) % 30;

@@ -27,7 +27,9 @@ namespace {
 constexpr int SHADOW_LORD_PORTRAIT = 6;  // "RC6.QXB"
 constexpr int RISING_ANIMATION = 3;      // "RP3.QXP"
 constexpr int CROWN_PICTURE = 3;         // "RE3.QXB"
-constexpr int FIRE_BOLT = 2;
+constexpr int FIRE_BOLT = 2;  // the plate's
+// The demons': two fire bolts in a row would fell a rested member of level 3.
+constexpr int POISON_BALL = 1;
 
 }  // namespace
 
@@ -56,7 +58,7 @@ LevelSource level0() {
 ######################B#######
 ######################A#######
 ######n###############K#######
-######w##############k.#######
+######w##############km#######
 #q........d.##########m#######
 #.......u...##########m#######
 #...h.......##########m#######
@@ -91,17 +93,18 @@ g floor             // the gauntlets
 f floor             // food
 q floor             // a flask
 u floor             // cultists
-d floor             // demons that throw fire
+d floor             // demons that throw poison balls
 S floor             // Morgrath's shadow
 m floor             // acolytes in the way north to the gate
 )",
         .monsters = {
             // The deep's strongest, yet each within two frost balls: the strikes are doubled.
             {.at = mark('u'), .hitPoints = 36, .missileType = 0, .spriteSet = 0, .ranged = 0},
-            {.at = mark('d'), .hitPoints = 38, .missileType = FIRE_BOLT, .spriteSet = 1, .ranged = 1},
+            {.at = mark('d'), .hitPoints = 38, .missileType = POISON_BALL, .spriteSet = 1, .ranged = 1},
             {.at = mark('S'), .hitPoints = 60, .missileType = 0, .spriteSet = 0, .ranged = 0},
-            // Acolytes that fall to one ball each, for the experience of all three.
-            {.at = mark('m'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            // Acolytes that fall to a frost ball or two poison balls, for the experience of all
+            // three; any stronger and they reach the party's front, where the strikes are doubled.
+            {.at = mark('m'), .hitPoints = 40, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 1, .at = mark('h'), .icon = icon::HEALING_POTION, .name = "HEILTRANK",

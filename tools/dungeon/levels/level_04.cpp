@@ -30,7 +30,7 @@ LevelSource level4() {
 ##############################
 ##############################
 ##############################
-####v..........zzzz..#########
+####v..........yyyy..#########
 ####################W#########
 ####################.#########
 ####################.#########
@@ -78,6 +78,7 @@ W wall-object-c north // the wire board
 m floor             // melee monsters
 r floor             // ranged monsters
 z floor             // packs of rats in the tunnels
+y floor             // the last pack, before the stairs
 f floor             // food
 s floor             // a weapon
 p floor             // a potion
@@ -87,6 +88,8 @@ p floor             // a potion
             {.at = mark('r'), .hitPoints = 20, .missileType = 1, .spriteSet = 1, .ranged = 1},
             // Each falls to a poison ball: many, for the experience of all three.
             {.at = mark('z'), .hitPoints = 20, .missileType = 0, .spriteSet = 0, .ranged = 0},
+            // Two balls each, where the blows are still light.
+            {.at = mark('y'), .hitPoints = 40, .missileType = 0, .spriteSet = 0, .ranged = 0},
         },
         .items = {
             {.number = 41, .at = mark('f'), .icon = icon::BREAD, .name = "BROT",
