@@ -27,8 +27,8 @@ namespace {
 constexpr int SHADOW_LORD_PORTRAIT = 6;  // "RC6.QXB"
 constexpr int RISING_ANIMATION = 3;      // "RP3.QXP"
 constexpr int CROWN_PICTURE = 3;         // "RE3.QXB"
-constexpr int FIRE_BOLT = 2;  // the plate's
-// The demons': two fire bolts in a row would fell a rested member of level 3.
+constexpr int FROST_BALL = 2;  // the plate's
+// The demons': two frost balls in a row would fell a rested member of level 3.
 constexpr int POISON_BALL = 1;
 
 }  // namespace
@@ -82,7 +82,7 @@ E arrival-event     // the crown on its pedestal
 Q floor             // the crown
 w wall-object-b north // the dark well: a question
 n floor             // the war hammer beyond the well
-P plate             // fires a bolt from M
+P plate             // fires a frost ball from M
 M floor             // where the bolt starts
 z floor             // a magic potion behind the false wall
 x floor             // a cure for disease
@@ -137,7 +137,7 @@ m floor             // acolytes in the way north to the gate
             {.at = mark('E'), .kind = EVENT_MESSAGE, .p = {8, 0, CROWN_PICTURE}},
             // Yes: the water sinks, the well's wall falls open on the niche behind it.
             {.at = mark('w'), .kind = EVENT_MESSAGE, .p = {6, FILE, WELL_QUESTION, 0, 1, mark('w')}},
-            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), EAST, FIRE_BOLT, 0, 5}},
+            {.at = mark('P'), .kind = EVENT_MISSILE_TRAP, .p = {mark('M'), EAST, FROST_BALL, 0, 5}},
         },
     };
 }
