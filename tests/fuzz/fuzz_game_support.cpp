@@ -12,6 +12,7 @@
 #include "ems_store.h"
 #include "frame_loop.h"
 #include "game_main.h"
+#include "game_power_on.h"
 #include "game_state.h"
 #include "machine.h"
 #include "music.h"
@@ -23,25 +24,9 @@
 
 namespace {
 
-// The globals of the game and of its sound and EMS drivers that a power-on clears.
+// The game at power-on.
 void resetGameGlobals() {
-    resetGameState();
-    emsStatus = 0;
-    emsHandle = -1;
-    emsPageFrame = 0;
-    emsResult = 0;
-    emsReady = 0;
-    std::memset(sampleLengths, 0, sizeof sampleLengths);
-    soundCardType = 0;
-    digitalInitResult = DIGITAL_NOT_INITIALISED;
-    sbBasePort = 0x220;
-    sbIrq = 0;
-    sampleBusy = 0;
-    dmaTransferState = {};
-    for (FarPtr& v : savedIrqVectors)
-        v = {};
-    musicEnabled = 0;
-    musicPlaying = 0;
+    resetGameToPowerOn();
     playSong(0);   // with music off, nothing plays; it also links the game's song rule
 }
 

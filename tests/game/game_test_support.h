@@ -14,6 +14,7 @@
 
 #include "address_space.h"
 #include "ems_store.h"
+#include "game_power_on.h"
 #include "game_state.h"
 #include "machine_fixture.h"
 #include "music.h"
@@ -33,22 +34,7 @@ protected:
             if (c == '/') c = '-';
         workDir_.emplace(name);
         ASSERT_FALSE(workDir_->path().empty()) << "cannot enter the fresh directory " << name;
-        resetGameState();
-        emsStatus = 0;
-        emsHandle = -1;
-        emsPageFrame = 0;
-        emsResult = 0;
-        emsReady = 0;
-        std::memset(sampleLengths, 0, sizeof sampleLengths);
-        soundCardType = 0;
-        digitalInitResult = DIGITAL_NOT_INITIALISED;
-        sbBasePort = 0x220;
-        sbIrq = 0;
-        sampleBusy = 0;
-        dmaTransferState = {};
-        for (FarPtr& v : savedIrqVectors) v = {};
-        musicEnabled = 0;
-        musicPlaying = 0;
+        resetGameToPowerOn();
     }
     void TearDown() override {
         workDir_.reset();
